@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -203,12 +204,49 @@ void exportPicture(pugi::xml_node element, const fs::path& base, const fs::path&
     }
 }
 
-const std::regex siblingReference(R"(\.\./([\w-]+/[\w.-]+))");
+const std::regex siblingReference(R"(\.\./([\w-]+)/([\w.-]+))");
 
-void exportSheet(const fs::path& sheet, const fs::path& folder) {
-    // The renderer follows references only downwards, so the sheet is read as if it lay one folder up.
-    const fs::path base = sheet.parent_path().parent_path() / sheet.filename();
-    const std::string text = std::regex_replace(readFile(sheet), siblingReference, "$1");
+// The renderer opens no file above the folder of the one that names it, and looks for a borrowed shape's
+// own "#id" in the borrower. So it works on copies that lie side by side and name each other in full.
+class FlatCopies {
+public:
+    explicit FlatCopies(const std::set<fs::path>& sources) {
+        fs::create_directories(folder);
+        for (const fs::path& source : sources) {
+            const std::regex ownReference(R"((href="|url\()#)");
+            const std::regex ownFolderImport(R"(@import "([\w.]+"))");
+            std::string text =
+                std::regex_replace(readFile(source), ownFolderImport, "@import \"" + prefix(source) + "$1");
+            text = std::regex_replace(text, ownReference, "$01" + copyOf(source).filename().string() + "#");
+            std::ofstream(copyOf(source)) << renamed(text);
+        }
+    }
+    FlatCopies(const FlatCopies&) = delete;
+    FlatCopies& operator=(const FlatCopies&) = delete;
+    ~FlatCopies() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path copyOf(const fs::path& source) const {
+        return folder / (prefix(source) + source.filename().string());
+    }
+    static std::string renamed(const std::string& text) {
+        return std::regex_replace(text, siblingReference, "$1-$2");
+    }
+
+private:
+    static std::string prefix(const fs::path& source) {
+        return source.parent_path().filename().string() + "-";
+    }
+
+    fs::path folder = fs::temp_directory_path() / ("export_art-" + std::to_string(getpid()));
+};
+
+void exportSheet(const fs::path& sheet, const std::set<fs::path>& sources, const fs::path& folder) {
+    const FlatCopies copies(sources);
+    const fs::path base = copies.copyOf(sheet).replace_filename("picture.svg");
+    const std::string text = FlatCopies::renamed(readFile(sheet));
     pugi::xml_document document;
     if (const auto parsed = document.load_string(text.c_str()); !parsed) {
         throw std::runtime_error(std::string(parsed.description()) + " near byte " +
@@ -225,7 +263,7 @@ void collectSources(const fs::path& file, std::set<fs::path>& sources) {
     if (!sources.insert(file).second) return;
     const std::string text = readFile(file);
     for (std::sregex_iterator match(text.begin(), text.end(), siblingReference), end; match != end; ++match) {
-        collectSources(file.parent_path().parent_path() / match->str(1), sources);
+        collectSources(file.parent_path().parent_path() / match->str(1) / match->str(2), sources);
     }
 }
 
@@ -251,7 +289,7 @@ int main(int argc, char** argv) {
         const fs::path sheet = fs::absolute(argv[1]).lexically_normal();
         std::set<fs::path> sources;
         collectSources(sheet, sources);
-        exportSheet(sheet, argv[2]);
+        exportSheet(sheet, sources, argv[2]);
         if (argc == 4) writeDependencies(argv[3], sources);
     } catch (const std::exception& error) {
         std::cerr << argv[1] << ": " << error.what() << '\n';
