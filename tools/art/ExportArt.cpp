@@ -20,18 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/graphics/PictureDensity.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-template <class T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
+using engine::Owned;
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 struct Pair {

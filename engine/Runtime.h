@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Platform.h"
+
+namespace engine {
+
+/// Owns the engine's services. `director()`, `audio()` and the like answer while one exists.
+/// It reads the settings "assets" (a folder), "seed" (a number; else random) and "sound" ("off" opens no
+/// device).
+class Runtime {
+public:
+    explicit Runtime(Platform platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+};
+
+}  // namespace engine

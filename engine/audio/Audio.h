@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Names one play of an effect. A zero or stale id is ignored wherever it is given.
+enum class EffectId : unsigned { none };
+
+enum class Repeat { once, loop };
+
+/// The music and the effects. Voices are bounded, in all and per file, with the oldest giving way.
+class Audio {
+public:
+    struct Voice {
+        EffectId id = EffectId::none;
+        std::string file;
+        Repeat repeat = Repeat::once;
+        bool paused = false;
+        double secondsPlayed = 0;
+    };
+
+    /// Without a device everything is kept track of, and nothing is heard.
+    explicit Audio(bool useDevice);
+
+    void playMusic(const std::string& file, Repeat repeat);
+    void pauseMusic();
+    void resumeMusic();
+    float musicVolume() const { return musicGain; }
+    void setMusicVolume(float volume);
+
+    EffectId playEffect(const std::string& file, Repeat repeat = Repeat::once);
+    void pauseEffect(EffectId id);
+    void resumeEffect(EffectId id);
+    void stopEffect(EffectId id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    void stopLoopingEffects();
+    float effectsVolume() const { return effectsGain; }
+    void setEffectsVolume(float volume);
+
+    /// The effects that are playing or paused, oldest first.
+    const std::vector<Voice>& voices() const { return effects; }
+    /// Told of every file that starts to play, music included, from before the game is launched.
+    static inline std::function<void(const std::string& file)> onPlay;
+
+    /// Once a frame: forgets the effects that are over.
+    void advance(double seconds);
+
+private:
+    void setPaused(EffectId id, bool paused);
+
+    std::vector<Voice> effects;
+    unsigned lastId = 0;
+    float musicGain = 1;
+    float effectsGain = 1;
+};
+
+Audio& audio();
+
+}  // namespace engine

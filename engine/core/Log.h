@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+[[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
+
+/// Writes a line to the host's log, for the frame thread only. Control characters are shown as '?'.
+[[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
+
+/// The assertion hook: logs what was wrong and where, as errors, and lets the caller carry on.
+void reportAssertion(const std::string& message, const char* source,
+                     const char* function = __builtin_FUNCTION(), int line = __builtin_LINE());
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/graphics/Png.h"
+
+namespace engine {
+namespace {
+
+Ref<Texture> open(const std::string& file) {
+    try {
+        if (const auto path = findAsset(file)) {
+            return std::make_shared<Texture>(file, png::measure(*path), [path] {
+                Bitmap bitmap = png::read(*path);
+                bitmap.trim();
+                return bitmap;
+            });
+        }
+    } catch (const std::exception& error) {
+        logError("cannot read %s: %s", file.c_str(), error.what());
+    }
+    return std::make_shared<Texture>(file, Size{}, nullptr);
+}
+
+}  // namespace
+
+Ref<Texture> TextureCache::get(const std::string& file) {
+    Ref<Texture>& texture = byFile[file];
+    if (!texture) {
+        texture = open(file);
+        toPrefetch.push_back(texture);
+    }
+    return texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(byFile, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(toPrefetch, [](const auto& texture) { return texture.expired(); });
+}
+
+void TextureCache::reloadAll() {
+    toPrefetch.clear();
+    for (const auto& [file, texture] : byFile) toPrefetch.push_back(texture);
+}
+
+void TextureCache::prefetch(WorkerPool& workers) {
+    for (const auto& waiting : toPrefetch) {
+        if (const Ref<Texture> texture = waiting.lock()) texture->prefetch(workers);
+    }
+    toPrefetch.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// The game's pictures by file name. Asking for one early, and holding on to it, has it decoded in the
+/// background before it is needed.
+class TextureCache {
+public:
+    /// Never null: a missing or damaged file is reported and gives a picture of size zero.
+    Ref<Texture> get(const std::string& file);
+
+    /// Drops every picture that nothing else holds.
+    void removeUnused();
+    /// Has every picture decoded again, for a new GL context.
+    void reloadAll();
+    /// Starts decoding the pictures asked for since the last call.
+    void prefetch(WorkerPool& workers);
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> byFile;
+    std::vector<std::weak_ptr<Texture>> toPrefetch;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "host/GlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+PixelSize fittingSize() {
+    constexpr int frameAllowance = 64;
+    SDL_Rect room{0, 0, 768, 1024 + frameAllowance};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const int height = std::max(4, std::min({1024, room.h - frameAllowance, room.w * 4 / 3})) / 4 * 4;
+    return {height * 3 / 4, height};
+}
+
+}  // namespace
+
+GlWindow::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // One finger must not also count as the mouse, nor the mouse as a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+
+    // With no display SDL falls back on drawing to nowhere, which nobody wants without asking for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
+    }
+}
+
+GlWindow::GlWindow(std::optional<PixelSize> offscreenSize, bool fullscreen)
+    : video(offscreenSize.has_value()) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const PixelSize size = offscreenSize ? *offscreenSize : fittingSize();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window.reset(SDL_CreateWindow("Toothy Pals", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags));
+    if (!window) fail("cannot open a window");
+    replaceContext();
+}
+
+void GlWindow::replaceContext() {
+    context.reset();
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) fail("no OpenGL ES 2.0");
+    SDL_GL_SetSwapInterval(1);
+}
+
+PixelSize GlWindow::pixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize GlWindow::units() const {
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return size;
+}
