@@ -1,0 +1,93 @@
+#include "engine/graphics/Renderer.h"
+#include "tests/engine/Stage.h"
+
+using namespace engine;
+using Drawing = Stage;
+
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+
+Renderer::Statistics costOfAFrame() {
+    const Renderer::Statistics before = renderer().statistics();
+    director().draw();
+    const Renderer::Statistics& after = renderer().statistics();
+    return {after.passes - before.passes, after.drawCalls - before.drawCalls, after.quads - before.quads};
+}
+
+}  // namespace
+
+TEST_F(Drawing, SpritesBlendInZOrderWithTintAndOpacity) {
+    Sprite* front = addPatch({100, 100}, {50, 50}, white);
+    front->setZOrder(1);
+    front->setColour({0, 0, 255});
+    front->setOpacity(128);
+    addPatch({100, 100}, {100, 100}, red);
+    const Bitmap shot = game.shot();
+    EXPECT_EQ(shot.at(60, 60), red);
+    EXPECT_NEAR(shot.at(100, 100).red, 127, 1);
+    EXPECT_NEAR(shot.at(100, 100).blue, 128, 1);
+}
+
+TEST_F(Drawing, NeighboursShareACallAndUnseenThingsCostNothing) {
+    for (int count = 0; count < 20; ++count) add<Sprite>("home.png");
+    add<Sprite>("play.png")->setPosition({2e8f, 6e9f});
+    add<Sprite>("play.png")->setVisible(false);
+    add<Sprite>("play.png")->setOpacity(0);
+    add<Sprite>("play.png")->setScale(0);
+    add<Sprite>("home.png");
+    auto* burst = add<ParticleSystem>("right_particle.plist");
+    game.wait(0.2);
+    EXPECT_GT(burst->particleCount(), 0);
+    game.wait(10);
+
+    const Renderer::Statistics cost = costOfAFrame();
+    EXPECT_EQ(cost.drawCalls, 1);
+    EXPECT_EQ(cost.quads, 21);
+}
+
+TEST_F(Drawing, SizesAreInPointsWhateverTheDensity) {
+    EXPECT_EQ(add<Sprite>("Background.png")->size(), (Size{2304, 3072}));
+    EXPECT_EQ(add<Sprite>("mainbg.png")->size(), (Size{768, 1024}));
+}
+
+TEST_F(Drawing, AMenuPassesColourAndOpacityToItsItems) {
+    const auto item = MenuItem::create("home.png");
+    auto* menu = add<Menu>(MenuItems{item});
+    menu->setColour({1, 2, 3});
+    menu->run(fadeTo(0.1f, 150));
+    game.wait(0.1);
+    EXPECT_EQ(item->colour(), (Colour{1, 2, 3}));
+    EXPECT_EQ(item->opacity(), 150);
+}
+
+TEST_F(Drawing, TextWrapsWithinItsWidthAndTakesAnyBytes) {
+    const TextStyle style{"Arial", 30, 200};
+    const float lineHeight = add<Label>("one", style)->size().height;
+    EXPECT_EQ(add<Label>("three lines of rather long words", style)->size(), (Size{200, 3 * lineHeight}));
+    EXPECT_EQ(add<Label>(std::string(100'000, 'w'), style)->size().width, 200);
+    EXPECT_EQ(add<Label>(std::string("a\0%s\xC3\xFF\xE2\x82", 8), style)->size().height, lineHeight);
+    game.shot();
+}
+
+TEST_F(Drawing, EverythingComesBackAfterTheContextIsLost) {
+    add<Sprite>("play.png")->setPosition({400, 300});
+    add<Label>("Toothy", TextStyle{"angrybirdsregular", 60})->setPosition({400, 800});
+    add<ParticleSystem>("Light_Particals.plist")->setPosition({400, 600});
+    auto* canvas = add<RenderTexture>(200, 200);
+    canvas->setPosition({100, 100});
+    Sprite* brush = addPatch({50, 150}, {20, 20}, red);
+    canvas->begin();
+    canvas->stamp(*brush);
+    canvas->end();
+    brush->removeFromParent();
+    game.wait(1);
+
+    const Bitmap before = game.shot();
+    EXPECT_EQ(before.at(50, 150), red);
+    EXPECT_GT(std::count(&before.at(0, 800), &before.at(0, 801), white), 10);
+    game.loseContext();
+    game.loseContext();
+    EXPECT_TRUE(game.shot().pixels == before.pixels);
+}
