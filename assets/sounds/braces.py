@@ -12,7 +12,7 @@ def snap():
     return (catch + (crack + twang * 0.7).at(0.035)).in_room()
 
 
-@effect("barackets.mp3", quieter=2)
+@effect("barackets.mp3", quieter=3)
 def click():
     # A stroke along the teeth plays a run of these, so it is short and has a note to it.
     tick = knock((1760, 0.5, 0.02), (3700, 0.25, 0.01))
@@ -20,7 +20,7 @@ def click():
     return (tick + seat.at(0.022)).in_room(0.06)
 
 
-@effect("bonding agent.wav", quieter=8)
+@effect("bonding agent.wav", quieter=9)
 def dab():
     # Several overlap on every move of the finger, and together they reach the loudness of the rest.
     wet = noise(0.04).faded(0.008, 0.03).bandpass(curve((0, 1100), (0.04, 2200)), 3)

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/SoundOutput.h"
 
 namespace engine {
 
 /// Names one play of an effect. A zero or stale id is ignored wherever it is given.
 enum class EffectId : unsigned { none };
-
-enum class Repeat { once, loop };
 
 /// The music and the effects. Voices are bounded, in all and per file, with the oldest giving way.
 class Audio {
@@ -20,6 +21,7 @@ public:
         Repeat repeat = Repeat::once;
         bool paused = false;
         double secondsPlayed = 0;
+        int channel = 0;
     };
 
     /// Without a device everything is kept track of, and nothing is heard.
@@ -31,6 +33,7 @@ public:
     float musicVolume() const { return musicGain; }
     void setMusicVolume(float volume);
 
+    /// Gives no id for a file that is missing.
     EffectId playEffect(const std::string& file, Repeat repeat = Repeat::once);
     void pauseEffect(EffectId id);
     void resumeEffect(EffectId id);
@@ -51,8 +54,13 @@ public:
     void advance(double seconds);
 
 private:
-    void setPaused(EffectId id, bool paused);
+    using Choice = std::function<bool(const Voice&)>;
 
+    void setPaused(const Choice& chosen, bool paused);
+    void stop(const Choice& chosen);
+    int freeChannel() const;
+
+    std::unique_ptr<SoundOutput> output;
     std::vector<Voice> effects;
     unsigned lastId = 0;
     float musicGain = 1;
