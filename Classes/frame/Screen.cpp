@@ -25,6 +25,11 @@ void Screen::rememberTouch(Touches touches) {
     lastTouch = touches.front().location - Vec2{0, tallOffset};
 }
 
+void Screen::rememberAndLogTouch(Touches touches) {
+    rememberTouch(touches);
+    log("x--->%f,y--->%f", touches.front().location.x, touches.front().location.y);
+}
+
 void Screen::logWindowSize() const {
     log("width : %f", winSize.width);
     log("height : %f", winSize.height);

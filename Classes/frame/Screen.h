@@ -23,6 +23,8 @@ protected:
     engine::Sprite* addBackground(const Backdrop& backdrop, int zOrder = 0);
     /// Stores the set's first touch in `lastTouch`, lowered by `tallOffset`.
     void rememberTouch(engine::Touches touches);
+    /// The same, and logs the point as it came.
+    void rememberAndLogTouch(engine::Touches touches);
     void logWindowSize() const;
     void logLastTouch() const;
 

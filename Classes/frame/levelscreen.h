@@ -1,13 +1,40 @@
 #pragma once
 
+#include <array>
+
 #include "Classes/frame/Screen.h"
 
+/// The carousel on which the child chooses a patient: a drag turns it one place, and a tap takes the front
+/// one.
 class levelscreen : public Screen {
 public:
     static engine::Ref<levelscreen> create() { return engine::make<levelscreen>(); }
     static engine::Ref<engine::Scene> scene() { return engine::Scene::with(create()); }
-    bool init() override {
-        addBackground(street);
-        return true;
-    }
+    bool init() override;
+
+private:
+    enum class Direction { left, right };
+
+    void addPatients();
+    /// For the patient of `characterSprites[index]`, counted rightwards from the front.
+    std::size_t placeOf(std::size_t index) const;
+    void step(Direction direction);
+    void stopAction();
+    void stopMove() { moveLock = false; }
+    void chooseTouchedPatient();
+    void back_action() { goToMainMenu(); }
+
+    void touchesBegan(engine::Touches touches) override;
+    void touchesMoved(engine::Touches touches) override;
+    void touchesEnded(engine::Touches touches) override;
+
+    float touchBeganX = 0;
+    // The same arrangement counted both ways round, from 1 to 4.
+    int leftStepState = 1;
+    int rightStepState = 1;
+    bool moveLock = false;
+    bool touchOnCharacter = false;
+    bool stepTaken = false;
+    std::array<engine::Sprite*, 4> characterSprites{};
+    engine::Sprite* backButton = nullptr;
 };
