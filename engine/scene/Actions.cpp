@@ -99,7 +99,8 @@ Action jumpBy(float seconds, Vec2 offset, Hops hops) {
     return {seconds, [=](Node& node) -> Playback {
                 return [=, &node, done = Vec2{}](float progress) mutable {
                     const Vec2 due = offset * progress + lift(hops, progress);
-                    node.setPosition(node.position() + (due - std::exchange(done, due)));
+                    // Not a placement, or a move that began in mid-hop would miss its target.
+                    node.glide(node.position() + (due - std::exchange(done, due)), node.placementMark());
                 };
             }};
 }
