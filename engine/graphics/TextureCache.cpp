@@ -33,6 +33,11 @@ Ref<Texture> TextureCache::get(const std::string& file) {
     return texture;
 }
 
+Ref<Texture> TextureCache::find(const std::string& name) const {
+    const auto entry = byFile.find(name);
+    return entry == byFile.end() ? nullptr : entry->second;
+}
+
 void TextureCache::removeUnused() {
     std::erase_if(byFile, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(toPrefetch, [](const auto& texture) { return texture.expired(); });

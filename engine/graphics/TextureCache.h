@@ -15,6 +15,8 @@ class TextureCache {
 public:
     /// Never null: a missing or damaged file is reported and gives a picture of size zero.
     Ref<Texture> get(const std::string& file);
+    /// A picture that has been asked for and is still here, to serve as a sprite's frame; otherwise null.
+    Ref<Texture> find(const std::string& name) const;
 
     /// Drops every picture that nothing else holds.
     void removeUnused();
