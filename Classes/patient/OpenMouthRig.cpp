@@ -1,0 +1,119 @@
+#include "Classes/patient/OpenMouthRig.h"
+
+#include <array>
+
+using namespace engine;
+using enum Part;
+
+namespace {
+
+/// The rest positions that differ from patient to patient.
+struct Build {
+    Vec2 leftEar;
+    Vec2 rightEar;
+    Vec2 mustache1;
+    Vec2 mustache2;
+    Vec2 headwear;
+};
+
+constexpr std::array<Build, patientCount> builds{{
+    {{158, 572}, {610, 572}, {393, 431}, {385, 577}, {389, 829}},
+    {{158, 572}, {615, 572}, {392, 444}, {385, 577}, {387, 698}},
+    {{160, 572}, {615, 572}, {392, 436}, {385, 577}, {361, 802}},
+    {{160, 572}, {615, 572}, {404, 394}, {393, 563}, {295, 702}},
+}};
+
+constexpr Vec2 bodyRestPosition{384, 338};
+constexpr Vec2 leftEyeRestPosition{307, 623};
+constexpr Vec2 rightEyeRestPosition{458, 623};
+constexpr Vec2 patientLayerLookOrigin{0, 0};
+
+constexpr const char* openMouthed = "secondview_";
+constexpr float glideSeconds = 0.5f;
+
+}  // namespace
+
+OpenMouthRig::OpenMouthRig(Node& scene, Setting setting)
+    : PatientRig(scene, treatmentHabits(setting == Setting::teeth ? Idle::breathing : Idle::bobbing)),
+      setting(setting) {}
+
+void OpenMouthRig::Character_Set(const std::function<void()>& afterLipStack) {
+    patientLayer = addLayer(patientDepth);
+    bodyLayer = addLayer(patientDepth - 1);
+    if (!hasPatient()) return;
+
+    const Build& build = builds.at(patient - 1);
+
+    addStillPart(*bodyLayer, {bodyShadow, bodyRestPosition});
+    addStillPart(*bodyLayer, {body, bodyRestPosition});
+    addStillPart(*patientLayer, {mustache1Shadow, build.mustache1});
+    if (wearsHatBehind()) addParts({{headwearShadow, build.headwear}, {headwear, build.headwear}});
+    addLipStack();
+    if (afterLipStack) afterLipStack();
+    // Wherever the ears start, expressions send them to the same points for every patient.
+    addPart({leftEar, build.leftEar}, {158, 572});
+    addPart({rightEar, build.rightEar}, {610, 572});
+    addStillPart(*patientLayer, {mustache1, build.mustache1}, openMouthed);
+    addStillPart(*patientLayer, {face, {388, 501}}, openMouthed);
+    if (setting == Setting::teeth) addStillPart(*patientLayer, {injury, {604, 497}});
+    addParts({
+        {leftEyeWhite, leftEyeRestPosition},
+        {rightEyeWhite, rightEyeRestPosition},
+        {leftEyeball, leftEyeRestPosition},
+        {rightEyeball, rightEyeRestPosition},
+        {leftEyelid, {308, 625}},
+        {rightEyelid, {460, 625}},
+        {leftEyebrow, {316, 685}, browDepth},
+        {rightEyebrow, {458, 685}, browDepth},
+    });
+    addStillPart(*patientLayer, {mustache2, build.mustache2}, openMouthed);
+    if (!wearsHatBehind()) {
+        addParts({{headwear, build.headwear, browDepth}, {headwearShadow, build.headwear, browDepth - 1}});
+    }
+    addParts({{nose, {385, 611}}});
+
+    comeAlive();
+}
+
+void OpenMouthRig::addLipStack() {
+    const auto add = [this](const char* name) {
+        return addSprite(*patientLayer, formatted("secondview_character1_%s.png", name), mouthCentre);
+    };
+    lipBackground = add("lipbg");
+    for (const char* name : {"lipback", "lipon", "lip"}) add(name);
+}
+
+void OpenMouthRig::rendom_eyeclosh() {
+    chance().arc4random() % 2 == 1 ? leftEyeCloseExpression() : rightEyeCloseExpression();
+}
+
+void OpenMouthRig::winkSoon() {
+    scene.scheduleOnce({this, &OpenMouthRig::rendom_eyeclosh}, 1);
+}
+
+void OpenMouthRig::cancelWink() {
+    scene.unschedule({this, &OpenMouthRig::rendom_eyeclosh});
+}
+
+void OpenMouthRig::touchBegan(Vec2 touch) {
+    stopRandomExpressions();
+    if (!followsFinger()) return;
+    patientLayer->run(moveTo(glideSeconds, lerp(patientLayerLookOrigin, touch, headPull)));
+    for (const Part eyeball : eyeballs) part(eyeball)->run(moveTo(glideSeconds, gazeOnTouch(eyeball, touch)));
+}
+
+void OpenMouthRig::touchMoved(Vec2 touch) {
+    if (!followsFinger()) return;
+    patientLayer->setPosition(lerp(patientLayerLookOrigin, touch - at({100, 100}), headPull));
+    for (const Part eyeball : eyeballs) part(eyeball)->setPosition(gazeOnMove(eyeball, touch));
+}
+
+void OpenMouthRig::touchEnded() {
+    startRandomExpressions();
+    stopLooking();
+    // No breathing will come to finish an interrupted zoom, and the head would stay too big for the body.
+    if (setting == Setting::braces && !isZoomedIn()) patientLayer->run(scaleTo(glideSeconds, 1));
+    if (!followsFinger()) return;
+    patientLayer->run(moveTo(glideSeconds, patientLayerLookOrigin));
+    for (const Part eyeball : eyeballs) part(eyeball)->run(moveTo(glideSeconds, restPosition(eyeball)));
+}
