@@ -117,6 +117,10 @@ Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, {scale, scale});
 }
 
+Action scaleBy(float seconds, float factor) {
+    return {seconds, [=](Node& node) { return scaleTo(seconds, node.scale() * factor).begin(node); }};
+}
+
 Action rotateTo(float seconds, float degrees) {
     return {seconds, [=](Node& node) -> Playback {
                 return [=, &node, from = node.rotation()](float progress) {

@@ -20,6 +20,8 @@ Action jumpTo(float seconds, Vec2 target, Hops hops);
 Action jumpBy(float seconds, Vec2 offset, Hops hops);
 Action scaleTo(float seconds, Vec2 scale);
 Action scaleTo(float seconds, float scale);
+/// A `scaleTo` whose target is `factor` times the scale that the node has when it begins.
+Action scaleBy(float seconds, float factor);
 /// Clockwise and straight to the number: 0 to 360 is a full turn.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
