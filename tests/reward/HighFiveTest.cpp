@@ -7,8 +7,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* hand = "playarea_giveme_hand.png";
-
 TEST(HighFive, EveryPatientGoesOnToBeDecoratedAndHome) {
     for (int patient = 1; patient <= 4; ++patient) {
         Game game;
@@ -29,14 +27,14 @@ TEST(HighFive, EveryPatientGoesOnToBeDecoratedAndHome) {
 TEST(HighFive, OnlyTheFirstTouchThatBeginsOnTheHandCounts) {
     Game game;
     game.open<HighFive>();
-    game.drag({60, 900}, game.whereDrawn(hand));
+    game.drag({60, 900}, play::palm);
     game.wait(4);
     EXPECT_THAT(game.happened.played, testing::Not(testing::Contains("Applauses.m4a")));
 
     game.happened.played.clear();
-    game.tapOn(hand);
+    game.tap(play::palm);
     game.wait(1);
-    game.tapOn(hand);
+    game.tap(play::palm);
     EXPECT_THAT(game.happened.played, ElementsAre("Applauses.m4a", "Thank_You.mp3"));
     EXPECT_EQ(game.particles("white_star_done.plist").size(), 1U);
     game.wait(1.9);
@@ -48,7 +46,7 @@ TEST(HighFive, OnlyTheFirstTouchThatBeginsOnTheHandCounts) {
 TEST(HighFive, TheBackKeyDuringTheApplauseStaysOnTheMainMenu) {
     Game game;
     game.open<HighFive>();
-    game.tapOn(hand);
+    game.tap(play::palm);
     game.wait(1);
     game.back();
     game.wait(4);
@@ -59,7 +57,7 @@ TEST(HighFive, BothScreensWorkWithoutAPatientAndInTheTallLayout) {
     Game game;
     checkwinsize = 1;
     game.open<HighFive>(0);
-    EXPECT_THAT(game.whereDrawn(hand), IsAt(411, 215));
+    EXPECT_THAT(game.whereDrawn("playarea_giveme_hand.png"), IsAt(411, 215));
     game.wait(4);
     EXPECT_THAT(game.allDrawn("char"), IsEmpty());
     play::highFive(game);

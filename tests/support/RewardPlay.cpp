@@ -31,7 +31,7 @@ void tapStripItem(Driver& game, const std::string& anyItem, int number) {
 }  // namespace
 
 void highFive(Driver& game) {
-    game.tap(Game::whereDrawn("playarea_giveme_hand.png"));
+    game.tap(palm);
     game.wait(3.2);
 }
 

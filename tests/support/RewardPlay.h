@@ -7,6 +7,9 @@
 // The high five and the decoration screen, played by touches.
 namespace play {
 
+/// Where the raised hand is drawn, which is far from the centre of its picture.
+inline constexpr engine::Vec2 palm{160, 240};
+
 /// Slaps the hand and waits for the decoration screen.
 void highFive(Driver& game);
 
