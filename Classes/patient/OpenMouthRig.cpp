@@ -105,7 +105,11 @@ void OpenMouthRig::touchBegan(Vec2 touch) {
 void OpenMouthRig::touchMoved(Vec2 touch) {
     if (!followsFinger()) return;
     patientLayer->setPosition(lerp(patientLayerLookOrigin, touch - at({100, 100}), headPull));
-    for (const Part eyeball : eyeballs) part(eyeball)->setPosition(gazeOnMove(eyeball, touch));
+    for (const Part eyeball : eyeballs) {
+        // What is left of the first glide would be added on top, and carry the pupil out of the eye.
+        part(eyeball)->stopActions();
+        part(eyeball)->setPosition(gazeOnMove(eyeball, touch));
+    }
 }
 
 void OpenMouthRig::touchEnded() {

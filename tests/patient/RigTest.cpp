@@ -223,6 +223,16 @@ TEST(LookFollow, TheOpenMouthedHeadFollowsAsAWholeAndGlidesBack) {
     }
 }
 
+TEST(LookFollow, AFingerThatLandsTwitchesAndRestsDoesNotPullThePupilsTwice) {
+    Clinic clinic;
+    OpenMouthRig& rig = clinic.settle(braces);
+    clinic.down({105, 110});
+    clinic.wait(0.05);
+    clinic.move({107, 112});
+    clinic.wait(0.6);
+    EXPECT_THAT(rig.part(leftEyeball)->position(), IsAt(295, 599));
+}
+
 TEST(Touches, RandomExpressionsWaitUntilFourSecondsAfterTheFingerLifts) {
     Clinic clinic;
     const auto holdAndLift = [&](PatientRig& rig) {
