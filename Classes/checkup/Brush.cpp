@@ -90,6 +90,7 @@ private:
         patient.maskFollows = true;
         patient.lookFollowReady = true;
         patient.brushInUse = true;
+        steadyLips();
         if (std::exchange(brushHitReady, false)) patient.hitExpression();
         log("brushbubbleopt=%d", 0);
         brushSoundReady = true;
@@ -97,6 +98,15 @@ private:
         mouthMask->setPosition(at(FullFaceRig::lipsRestPosition));
         brushDropHotspot->setPosition(at(startPoint));
         patient.zoomIn(zoomSeconds);
+    }
+
+    /// An expression may have the lips pursed or bouncing, and nothing puts that right while the brush is
+    /// out. The film would not fit the grin.
+    void steadyLips() const {
+        Sprite& lips = *patient.part(Part::lips);
+        lips.stopActions();
+        lips.setScale(axes());
+        lips.setPosition(at(FullFaceRig::lipsRestPosition));
     }
 
     void drag(Vec2 finger) override {

@@ -25,7 +25,7 @@ void pickUp(Driver& game, const CheckupToolLook& tool, Vec2 miss) {
     game.down(Game::whereDrawn(tool.button) + miss);
     game.slide({100, 760}, 0.3);
     game.slide({350, 760}, 0.3);
-    game.wait(0.5);
+    game.wait(0.9);
 }
 
 void aim(Driver& game, const CheckupToolLook& tool, Vec2 miss) {

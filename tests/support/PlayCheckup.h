@@ -20,11 +20,11 @@ struct CheckupToolLook {
 
 namespace checkup {
 
-inline constexpr CheckupToolLook brush{"brush_button",    "brushusedtool", {-90, 15}, "_lips_18",
+inline constexpr CheckupToolLook brush{"brush_button",    "brushusedtool", {-90, 15}, "_lips_17",
                                        "Tooth Brush.m4a", &var_nb_brush,   0};
 inline constexpr CheckupToolLook stethoscope{"sthethoscope_button", "sthethoscopeused", {-60, -50}, "indicat",
                                              "2_sthethoscope.wav",  &var_nb_stethoscop, 5.3};
-inline constexpr CheckupToolLook cuff{"bloodpreasure_button",     "bloodpresharpart1", {-10, -120}, "indicat",
+inline constexpr CheckupToolLook cuff{"bloodpreasure_button",     "bloodpresharpart1", {-12, -110}, "indicat",
                                       "blood pressure_sound.mp3", &var_nb_bloodpreser, 6.3};
 inline constexpr CheckupToolLook thermometer{
     "thermometer_button",    "thermometerused",   {0, 0}, "thermometerindicator",
