@@ -12,6 +12,8 @@ constexpr int mostVoices = SoundOutput::channelCount - 1;
 constexpr int musicChannel = mostVoices;
 constexpr int mostVoicesPerFile = 2;
 constexpr double shortestRestart = 0.12;
+// Loading the codecs holds the dynamic linker's lock, which the GL driver needs to get its first frames out.
+constexpr int framesBeforeMusic = 4;
 
 bool everyVoice(const Audio::Voice&) {
     return true;
@@ -35,15 +37,30 @@ Audio::Audio(bool useDevice) : output(useDevice ? deviceOutput() : silentOutput(
 
 void Audio::playMusic(const std::string& file, Repeat repeat) {
     if (onPlay) onPlay(file);
-    if (const auto path = findAsset(file)) output->start(musicChannel, *path, repeat);
+    if (const auto path = findAsset(file)) comingMusic = {*path, repeat};
+    musicPaused = false;
+}
+
+void Audio::startComingMusic() {
+    if (launchFrames < framesBeforeMusic) {
+        ++launchFrames;
+    } else if (comingMusic && !musicPaused) {
+        output->start(musicChannel, comingMusic->path, comingMusic->repeat);
+        comingMusic.reset();
+    }
+}
+
+void Audio::setMusicPaused(bool paused) {
+    musicPaused = paused;
+    output->setPaused(musicChannel, paused);
 }
 
 void Audio::pauseMusic() {
-    output->setPaused(musicChannel, true);
+    setMusicPaused(true);
 }
 
 void Audio::resumeMusic() {
-    output->setPaused(musicChannel, false);
+    setMusicPaused(false);
 }
 
 void Audio::setMusicVolume(float volume) {
@@ -108,6 +125,7 @@ void Audio::stopLoopingEffects() {
 }
 
 void Audio::advance(double seconds) {
+    startComingMusic();
     output->advance(seconds);
     for (Voice& voice : effects) {
         if (!voice.paused) voice.secondsPlayed += seconds;

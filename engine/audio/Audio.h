@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,18 +51,28 @@ public:
     /// Told of every file that starts to play, music included, from before the game is launched.
     static inline std::function<void(const std::string& file)> onPlay;
 
-    /// Once a frame: forgets the effects that are over.
+    /// Once a frame: starts what has been decoded, and forgets the effects that are over.
     void advance(double seconds);
 
 private:
     using Choice = std::function<bool(const Voice&)>;
 
+    struct Music {
+        std::filesystem::path path;
+        Repeat repeat = Repeat::once;
+    };
+
+    void startComingMusic();
+    void setMusicPaused(bool paused);
     void setPaused(const Choice& chosen, bool paused);
     void stop(const Choice& chosen);
     int freeChannel() const;
 
     std::unique_ptr<SoundOutput> output;
     std::vector<Voice> effects;
+    std::optional<Music> comingMusic;
+    bool musicPaused = false;
+    int launchFrames = 0;
     unsigned lastId = 0;
     float musicGain = 1;
     float effectsGain = 1;

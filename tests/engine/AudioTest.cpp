@@ -267,6 +267,7 @@ TEST_F(AudioTest, TheFrameThreadDoesNoDecoding) {
     };
     const double playing = timeOf([&] {
         audio().playMusic(tune.filename(), Repeat::loop);
+        wait(0.2);
         playToTheEnd(click);
     });
     EXPECT_LT(playing, timeOf([&] { decodeSound(tune); }) / 4);
