@@ -12,9 +12,9 @@ def snap():
     return (catch + (crack + twang * 0.7).at(0.035)).in_room()
 
 
-@effect("barackets.mp3", quieter=3)
+@effect("barackets.mp3", quieter=4.5)
 def click():
-    # A stroke along the teeth plays a run of these, so it is short and has a note to it.
+    # A stroke along the teeth plays a run of these, often two at once, so it is short, light and has a note.
     tick = knock((1760, 0.5, 0.02), (3700, 0.25, 0.01))
     seat = knock((1397, 1, 0.13), (698, 0.6, 0.09), (3300, 0.25, 0.025))
     return (tick + seat.at(0.022)).in_room(0.06)
