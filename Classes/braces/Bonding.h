@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/braces/ToolStep.h"
+
+/// Step 2: brushing the bonding agent on. Each tooth's circle fades as it is rubbed, and leaves a dab of gel.
+class Bonding final : public ToolStep {
+public:
+    explicit Bonding(Chairside& chair);
+    void createParts() override;
+    void touchMoved(engine::Vec2 touch) override;
+
+private:
+    void prepare() override;
+    void bonding_button_action();
+    void release() override;
+    void putAway() override;
+    void showAsFitted() override;
+    engine::Method smile() const { return {&rig, &PatientRig::happyExpression}; }
+
+    PerTooth bondingDoneCircles{};
+    PerTooth bondingCircles{};
+};

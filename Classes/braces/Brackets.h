@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/braces/ToolStep.h"
+
+/// Step 3: a bracket goes on every marked tooth that is under the tweezers when the finger lifts.
+class Brackets final : public ToolStep {
+public:
+    explicit Brackets(Chairside& chair);
+    void createParts() override;
+
+private:
+    void prepare() override;
+    void brackets_button_action() { arm(); }
+    void release() override;
+    void putAway() override;
+    void showAsFitted() override;
+    void showBracket(int tooth);
+
+    PerTooth bracketTargets{};
+    PerTooth bracketLowerParts{};
+    PerTooth bracketUpperParts{};
+    PerTooth hiddenBracketTargets{};
+    /// A tooth that is hit again counts again.
+    int bracketsPlaced = 0;
+};

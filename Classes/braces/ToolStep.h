@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Classes/braces/BracesStep.h"
+
+/// How the three tools differ. The defaults suit the two that place one small thing at a time.
+struct ToolDesign {
+    const char* name;  ///< For the log.
+    const char* buttonImage;
+    const char* toolImage;
+    const char* hintImage;
+    const char* hotspotImage = "pimple1.png";
+    engine::Vec2 tip{5, 60};  ///< From the finger, measured on the patient.
+    float flyBackSeconds = 0.7f;
+    float buttonBackAfter = 0.5f;
+};
+
+/// A step whose button turns into a tool. The tool follows the finger with an unseen hotspot at its tip, and
+/// flies back when the finger lifts. The step may take any number of such uses.
+class ToolStep : public BracesStep {
+public:
+    void createParts() override;
+    void parkTools() override { park(*tool); }
+    void touchMoved(engine::Vec2 touch) override;
+    void touchEnded() override;
+
+protected:
+    static constexpr const char* clipSound = "barackets.mp3";
+
+    ToolStep(Chairside& chair, int& doneFlag, const ToolDesign& design, const engine::Method& selector);
+    ~ToolStep() = default;
+
+    /// What every tool's button does.
+    void arm();
+    /// The finger has lifted, with the hotspot where it last was.
+    virtual void release() = 0;
+    void putAway() override;
+    bool isUnderTip(const engine::Sprite& target) const { return target.box().intersects(hotspot->box()); }
+
+    engine::Sprite* tool = nullptr;
+
+private:
+    void button_change_action();
+
+    const ToolDesign& design;
+    engine::Sprite* hotspot = nullptr;
+};

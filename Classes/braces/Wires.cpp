@@ -1,0 +1,78 @@
+#include "Classes/braces/Wires.h"
+
+#include "Classes/frame/GlobalState.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* topWireImage = "top_teeth.png";
+constexpr const char* bottomWireImage = "bottom_teeth.png";
+
+constexpr Vec2 upperArch{398, 515};
+constexpr Vec2 lowerArchTarget{388, 356};
+constexpr Vec2 lowerArchWhenDropped{388, 378};
+constexpr Vec2 lowerArchWhenLeft{388, 376};
+
+}  // namespace
+
+Wires::Wires(Chairside& chair)
+    : TrayStep(chair, var_nb_clipwier, {this, &Wires::wire_button_action},
+               {&topWirePiece, &bottomWirePiece}) {}
+
+void Wires::createParts() {
+    topWirePiece.sprite = addParked(chair.scene, topWireImage, toolDepth);
+    bottomWirePiece.sprite = addParked(chair.scene, bottomWireImage, toolDepth);
+    wireHotspot = addProbe("panel_removable_wire.png");
+    hint = addParked(chair.scene, "teeth_wierhint.png", toolDepth);
+    topWirePlaced = addParked(*rig.patientLayer, topWireImage, toolDepth);
+    bottomWirePlaced = addParked(*rig.patientLayer, bottomWireImage, toolDepth);
+    topWireTarget = addProbe("pimple1.png");
+    bottomWireTarget = addProbe("pimple1.png");
+}
+
+void Wires::prepare() {
+    stepSlideIn(*topWirePiece.sprite, {-320, 146}, {320, 146}, buttonSlideSeconds);
+    stepSlideIn(*bottomWirePiece.sprite, {-324, 103}, {320, 103}, buttonSlideSeconds);
+}
+
+void Wires::wire_button_action() {
+    takeInHand();
+    topWireTarget->setPosition(at(upperArch));
+    bottomWireTarget->setPosition(at(lowerArchTarget));
+    log("wire");
+}
+
+void Wires::pickUp(Piece& wire) {
+    wire.sprite->stopActions();
+    wire.sprite->run(scaleTo(1, 1.5f * S()));
+}
+
+void Wires::carry(Piece& wire, Vec2 touch) {
+    TrayStep::carry(wire, touch);
+    placeProbe(*wireHotspot, touch, isTop(wire) ? Vec2{5, 5} : Vec2{5, 0});
+}
+
+bool Wires::fit(Piece& wire) {
+    const Sprite* target = isTop(wire) ? topWireTarget : bottomWireTarget;
+    if (!wireHotspot->box().intersects(target->box())) return false;
+    rig.sadExpression();
+    park(*wireHotspot);
+    if (isTop(wire)) {
+        topWirePlaced->setPosition(at(upperArch));
+    } else {
+        bottomWirePlaced->setPosition(at(lowerArchWhenDropped));
+    }
+    return true;
+}
+
+void Wires::sendHome(Piece& wire) {
+    TrayStep::sendHome(wire);
+    wire.sprite->run(scaleTo(1, S()));
+}
+
+void Wires::showAsFitted() {
+    park(*wireHotspot);
+    topWirePlaced->setPosition(at(upperArch));
+    bottomWirePlaced->setPosition(at(lowerArchWhenLeft));
+}
