@@ -115,8 +115,6 @@ void OpenMouthRig::touchMoved(Vec2 touch) {
 void OpenMouthRig::touchEnded() {
     startRandomExpressions();
     stopLooking();
-    // No breathing will come to finish an interrupted zoom, and the head would stay too big for the body.
-    if (setting == Setting::braces && !isZoomedIn()) patientLayer->run(scaleTo(glideSeconds, 1));
     if (!followsFinger()) return;
     patientLayer->run(moveTo(glideSeconds, patientLayerLookOrigin));
     for (const Part eyeball : eyeballs) part(eyeball)->run(moveTo(glideSeconds, restPosition(eyeball)));

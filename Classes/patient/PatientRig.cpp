@@ -179,6 +179,8 @@ Vec2 PatientRig::gazeOnMove(Part eyeball, Vec2 touch) const {
 
 void PatientRig::stopLooking() {
     patientLayer->stopActions();
+    // Or the head would stay too big for its body, and be drawn away from where it is touched.
+    if (!zoomedIn && patientLayer->scale().x != 1) patientLayer->run(scaleTo(0.5f, 1));
     if (!hasPatient()) return;
     for (const Part eyeball : eyeballs) part(eyeball)->stopActions();
 }

@@ -100,7 +100,6 @@ protected:
     bool hasPatient() const { return patient >= 1 && patient <= patientCount; }
     /// Patient 2's cap sits on the back of the head.
     bool wearsHatBehind() const { return patient == 2; }
-    bool isZoomedIn() const { return zoomedIn; }
 
     /// Adds a layer to the scene and starts its idle motion.
     engine::Layer* addLayer(int zOrder);
@@ -115,6 +114,7 @@ protected:
     void comeAlive();
 
     void neutralFollowUp(float neutralAfter, float readyAfter);
+    /// Stops `patientLayer` and the eyeballs, but lets a zoom out come to its end.
     void stopLooking();
     engine::Vec2 restPosition(Part which) const { return parts.at(which).restPosition; }
     /// Where an eyeball goes for a finger that has just landed, and for one that moves.

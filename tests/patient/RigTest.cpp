@@ -131,19 +131,22 @@ TEST(Rig, AZoomIsAboutTheCentreAndBreathingWaitsForItsEnd) {
 
 TEST(Rig, ATapDuringTheZoomOutDoesNotLeaveTheHeadTooBigForTheBody) {
     Clinic clinic;
-    OpenMouthRig& rig = clinic.settle(braces);
-    rig.zoomIn();
-    clinic.wait(1);
-    clinic.tap({700, 100});
-    clinic.wait(1);
-    EXPECT_EQ(rig.patientLayer->scale().x, 1.5f);
+    for (const OpenMouthRig::Setting setting : {teeth, braces}) {
+        OpenMouthRig& rig = clinic.settle(setting);
+        rig.zoomIn();
+        clinic.wait(1);
+        clinic.tap({700, 100});
+        clinic.wait(1);
+        EXPECT_EQ(rig.patientLayer->scale().x, 1.5f);
 
-    rig.zoomOut();
-    clinic.wait(0.3);
-    clinic.tap({700, 100});
-    clinic.wait(0.95);
-    EXPECT_EQ(rig.patientLayer->scale().x, 1);
-    EXPECT_EQ(rig.bodyLayer->actionCount(), 1) << "the body bobs again";
+        rig.zoomOut();
+        clinic.wait(0.3);
+        clinic.tap({700, 100});
+        clinic.wait(1);
+        EXPECT_EQ(rig.patientLayer->scale().x, 1);
+        EXPECT_EQ(rig.bodyLayer->actionCount(), setting == braces ? 1 : 0)
+            << "only bobbing resumes by itself";
+    }
 }
 
 TEST(LookFollow, TheFullFaceFollowsPartByPartAndItsFollowersStayBehind) {
