@@ -20,17 +20,51 @@ struct CheckupToolLook {
 
 namespace checkup {
 
-inline constexpr CheckupToolLook brush{"brush_button",    "brushusedtool", {-90, 15}, "_lips_17",
-                                       "Tooth Brush.m4a", &var_nb_brush,   0};
-inline constexpr CheckupToolLook stethoscope{"sthethoscope_button", "sthethoscopeused", {-60, -50}, "indicat",
-                                             "2_sthethoscope.wav",  &var_nb_stethoscop, 5.3};
-inline constexpr CheckupToolLook cuff{"bloodpreasure_button",     "bloodpresharpart1", {-12, -110}, "indicat",
-                                      "blood pressure_sound.mp3", &var_nb_bloodpreser, 6.3};
+inline constexpr CheckupToolLook brush{
+    .button = "brush_button",
+    .picture = "brushusedtool",
+    .workingEnd = {-90, 15},
+    .target = "_lips_17",
+    .sound = "Tooth Brush.m4a",
+    .doneFlag = &var_nb_brush,
+    .readingSeconds = 0,
+};
+inline constexpr CheckupToolLook stethoscope{
+    .button = "sthethoscope_button",
+    .picture = "sthethoscopeused",
+    .workingEnd = {-60, -50},
+    .target = "indicat",
+    .sound = "2_sthethoscope.wav",
+    .doneFlag = &var_nb_stethoscop,
+    .readingSeconds = 5.3,
+};
+inline constexpr CheckupToolLook cuff{
+    .button = "bloodpreasure_button",
+    .picture = "bloodpresharpart1",
+    .workingEnd = {-12, -110},
+    .target = "indicat",
+    .sound = "blood pressure_sound.mp3",
+    .doneFlag = &var_nb_bloodpreser,
+    .readingSeconds = 6.3,
+};
 inline constexpr CheckupToolLook thermometer{
-    "thermometer_button",    "thermometerused",   {0, 0}, "thermometerindicator",
-    "thermometer sound.mp3", &var_nb_thermometer, 5};
-inline constexpr CheckupToolLook heartbeat{"heartbeat_button",     "heartbeatused",  {-40, 100}, "indicat",
-                                           "heart_beat_sound.m4a", &var_nb_hertbeat, 5.3};
+    .button = "thermometer_button",
+    .picture = "thermometerused",
+    .workingEnd = {0, 0},
+    .target = "thermometerindicator",
+    .sound = "thermometer sound.mp3",
+    .doneFlag = &var_nb_thermometer,
+    .readingSeconds = 5,
+};
+inline constexpr CheckupToolLook heartbeat{
+    .button = "heartbeat_button",
+    .picture = "heartbeatused",
+    .workingEnd = {-40, 100},
+    .target = "indicat",
+    .sound = "heart_beat_sound.m4a",
+    .doneFlag = &var_nb_hertbeat,
+    .readingSeconds = 5.3,
+};
 
 inline constexpr std::array readingTools{stethoscope, cuff, thermometer, heartbeat};
 inline constexpr std::array allTools{brush, stethoscope, cuff, thermometer, heartbeat};
