@@ -50,6 +50,7 @@ void ToolStep::button_change_action() {
 void ToolStep::putAway() {
     chair.activeTool = nullptr;
     // The tool is still flying, so it vanishes just short of the button that takes its place.
+    tool->stopActions();
     park(*tool);
     park(*hotspot);
     menu().setPosition(at(stepHome));
