@@ -117,8 +117,7 @@ void TeethPlayer::spray() {
 
 void TeethPlayer::dry() {
     take(dryer);
-    for (int tries = 0; tries < patience && Game::isDrawn("water_bottom"); ++tries) {
-        work(dryer, pointOf(Game::drawn("water_bottom"), {0.5f, 0.5f}) + miss, 0.3);
-    }
+    // The water is seen between the lower teeth and the middle of the mouth.
+    work(dryer, mouth() - Vec2{0, 35} + miss, 6.5);
     putBack();
 }
