@@ -159,6 +159,7 @@ void PatientRig::breatheSoon() {
 }
 
 void PatientRig::character_swasefect() {
+    zoomedIn = false;
     for (Layer* layer : layers) {
         layer->stopActions();
         idleBreathing(*layer);

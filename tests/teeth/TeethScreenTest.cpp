@@ -92,15 +92,20 @@ TEST_F(Teeth, TheButtonsAreLockedUntilAToolHasFlownBack) {
 }
 
 TEST_F(Teeth, TappingAwayWhileThePatientZoomsOutDoesNotLeaveTheHeadTooBig) {
-    open();
-    child.take(TeethPlayer::sprayGun);
-    game.up();
-    for (int taps = 0; taps < 8; ++taps) {
-        game.wait(0.3);
-        game.tap(bareWall);
+    // A germ puts the polisher away with no zoom of its own; the breathing brings the patient back.
+    for (const bool byGerm : {false, true}) {
+        open();
+        const Vec2 germ = Game::whereDrawn("playarea_Germ1");
+        child.take(TeethPlayer::polisher);
+        if (byGerm) game.down(germ, 1);
+        game.up();
+        for (int taps = 0; taps < 8; ++taps) {
+            game.wait(0.3);
+            game.tap(bareWall);
+        }
+        game.wait(1);
+        EXPECT_FLOAT_EQ(zoom(), 1) << byGerm;
     }
-    game.wait(1);
-    EXPECT_FLOAT_EQ(zoom(), 1);
 }
 
 // Five fingers at random over the tools and the mouth, keeping clear of the ways out and the overlays.
