@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,7 @@ Desktop::Desktop(const GameLibrary& game, GlWindow& window, HostServices& servic
 void Desktop::run() {
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
+    bool shown = false;
     while (true) {
         SDL_Event event;
         while (!closed && (minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
@@ -42,6 +44,7 @@ void Desktop::run() {
         if (interval == Seconds::zero()) return;
         last = now;
         window.present();
+        if (!std::exchange(shown, true)) services.log(false, "first frame shown");
 
         // Where the display sets the pace there is nothing left to sleep; a late frame is not made up for.
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());

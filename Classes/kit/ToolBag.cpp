@@ -106,7 +106,11 @@ void ToolBag::tools_bagclose() {
 void ToolBag::dbox_open_action() {
     bagState = BagState::toolsIn;
     showBag(*bagButton, *openBagItem);
-    for (Node* menu : toolMenus) park(*menu);
+    for (Node* menu : toolMenus) {
+        // A rise from a second closing could outlast the next drop, and carry its button off the screen.
+        menu->stopActions();
+        park(*menu);
+    }
 }
 
 void ToolBag::bag_effect() {

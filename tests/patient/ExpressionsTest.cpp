@@ -139,7 +139,7 @@ std::vector<int> readinessChanges(Clinic& clinic, const PatientRig& rig) {
     std::vector<int> changes;
     bool ready = rig.normalReady;
     for (int frame = 1; frame <= 120; ++frame) {
-        Clinic::advanceFrame();
+        clinic.wait(Game::frameSeconds);
         if (std::exchange(ready, rig.normalReady) != rig.normalReady) changes.push_back((frame + 3) / 6);
     }
     clinic.wait(1);

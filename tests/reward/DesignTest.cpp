@@ -2,7 +2,7 @@
 
 #include "Classes/reward/Design.h"
 #include "engine/graphics/Renderer.h"
-#include "tests/support/RewardPlay.h"
+#include "tests/support/PlayReward.h"
 
 using namespace engine;
 using play::Category;

@@ -1,5 +1,5 @@
 #include "Classes/reward/HighFive.h"
-#include "tests/support/RewardPlay.h"
+#include "tests/support/PlayReward.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -13,7 +13,7 @@
 class Game : public Driver {
 public:
     using Driver::Driver;
-    ~Game() { EXPECT_THAT(happened.errors, testing::IsEmpty()); }
+    ~Game() override { EXPECT_THAT(happened.errors, testing::IsEmpty()); }
 
     /// Goes straight to a screen, with that patient. No time passes.
     template <class ScreenClass>

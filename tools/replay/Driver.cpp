@@ -86,14 +86,14 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
     up();
 }
 
-void Driver::advanceFrame() {
+void Driver::playFrame() {
     // A server answers in real time, so the clock must not run ahead of it.
     http().awaitResponses(std::chrono::duration<double>(frameSeconds));
     director().advance(frameSeconds);
 }
 
 void Driver::wait(double seconds) {
-    for (long frames = framesIn(seconds); frames > 0; --frames) playFrame ? playFrame() : advanceFrame();
+    for (long frames = framesIn(seconds); frames > 0; --frames) playFrame();
 }
 
 void Driver::loseContext() {

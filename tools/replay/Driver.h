@@ -44,12 +44,12 @@ public:
     static constexpr double frameSeconds = 1.0 / 60;
 
     explicit Driver(const DriverOptions& options = {});
-    ~Driver();
+    virtual ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
     /// One set, delivered at once.
-    void touch(engine::TouchPhase phase, const std::vector<engine::Touch>& touches);
+    virtual void touch(engine::TouchPhase phase, const std::vector<engine::Touch>& touches);
     void down(engine::Vec2 point, int finger = 0) { touch(engine::TouchPhase::began, {{finger, point}}); }
     void move(engine::Vec2 point, int finger = 0) { touch(engine::TouchPhase::moved, {{finger, point}}); }
     /// Lifts a finger where it is.
@@ -65,9 +65,6 @@ public:
 
     /// The nearest whole number of frames.
     void wait(double seconds);
-    /// If set, it plays each frame in place of `advanceFrame`, to draw or time it.
-    std::function<void()> playFrame;
-    static void advanceFrame();
 
     static void back() { dentistBackKey(); }
     static void background() { dentistEnterBackground(); }
@@ -88,6 +85,9 @@ public:
     static std::vector<std::string> labels();
 
     Happenings happened;
+
+protected:
+    virtual void playFrame();
 
 private:
     GlWindow window;

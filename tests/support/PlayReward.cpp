@@ -1,4 +1,4 @@
-#include "tests/support/RewardPlay.h"
+#include "tests/support/PlayReward.h"
 
 #include <algorithm>
 
