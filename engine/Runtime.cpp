@@ -20,8 +20,13 @@ std::uint32_t chooseSeed() {
     return seed.empty() ? std::random_device()() : std::strtoul(seed.c_str(), nullptr, 10);
 }
 
+Platform host;
+Runtime::Services* services = nullptr;  // Unlike `storage`, still good while the services are torn down.
+
+}  // namespace
+
 // Each may use those before it, also while it is torn down.
-struct Services {
+struct Runtime::Services {
     std::filesystem::path assetFolder = platform().setting("assets");
     std::set<std::string> missingAssets;
     Chance chance{chooseSeed()};
@@ -32,12 +37,6 @@ struct Services {
     HttpClient http;
     Director director;
 };
-
-Platform host;
-Services* services = nullptr;  // Unlike `storage`, still good while the services are torn down.
-std::unique_ptr<Services> storage;
-
-}  // namespace
 
 Runtime::Runtime(Platform platform) {
     host = std::move(platform);

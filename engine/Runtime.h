@@ -11,10 +11,15 @@ namespace engine {
 /// device).
 class Runtime {
 public:
+    struct Services;
+
     explicit Runtime(Platform platform);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+private:
+    std::unique_ptr<Services> storage;
 };
 
 }  // namespace engine

@@ -37,7 +37,8 @@ struct Game {
 };
 
 JavaVM* virtualMachine = nullptr;
-std::optional<Game> game;
+// Only `JNI_OnUnload` ends the game. When the process exits, the GL context and the host may already be gone.
+std::optional<Game>& game = *new std::optional<Game>;
 
 }  // namespace
 
