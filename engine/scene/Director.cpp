@@ -113,6 +113,7 @@ void Director::draw() {
 
 void Director::touch(TouchPhase phase, std::vector<Touch> touches) {
     // In the background nothing may be played with, but a menu must still learn that its finger is gone.
+    if (!animating && phase == TouchPhase::ended) phase = TouchPhase::cancelled;
     const bool heard = animating || phase == TouchPhase::cancelled;
     input.touch(heard ? listeningScene() : nullptr, phase, std::move(touches));
 }

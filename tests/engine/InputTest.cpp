@@ -82,6 +82,14 @@ TEST_F(Input, AMenuThatLosesItsTouchGoesBackToWaiting) {
     game.cancel();
     game.tap(centre);
     EXPECT_EQ(heard, "S!");
+
+    game.down(centre);
+    game.background();
+    game.up();
+    game.foreground();
+    game.down(centre, 1);
+    game.up(1);
+    EXPECT_EQ(heard, "S!!");
 }
 
 TEST_F(Input, ASelectorMayRemoveItsOwnMenu) {
