@@ -29,6 +29,7 @@ Runtime::Services* services = nullptr;  // Unlike `storage`, still good while th
 struct Runtime::Services {
     std::filesystem::path assetFolder = platform().setting("assets");
     std::set<std::string> missingAssets;
+    std::set<std::string> damagedAssets;
     Chance chance{chooseSeed()};
     Notifications notifications;
     Renderer renderer;
@@ -56,6 +57,10 @@ std::optional<std::filesystem::path> findAsset(const std::string& name) {
     if (std::error_code error; std::filesystem::is_regular_file(path, error)) return path;
     if (services->missingAssets.insert(name).second) logError("%s%s", missingAssetPrefix, name.c_str());
     return std::nullopt;
+}
+
+void reportDamagedAsset(const std::string& name, const char* problem) {
+    if (services->damagedAssets.insert(name).second) logError("cannot read %s: %s", name.c_str(), problem);
 }
 
 const Platform& platform() {

@@ -21,6 +21,8 @@ const Platform& platform();
 
 /// Where a file that comes with the game lies. One that isn't there is reported, once.
 std::optional<std::filesystem::path> findAsset(const std::string& name);
+/// Reports a file that is there but is of no use; once, however often it is asked for.
+void reportDamagedAsset(const std::string& name, const char* problem);
 
 /// The start of the error line for an asset that isn't there; the name follows.
 inline constexpr const char* missingAssetPrefix = "missing file: ";

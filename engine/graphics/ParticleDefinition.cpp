@@ -7,7 +7,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
 namespace engine {
@@ -87,7 +86,7 @@ std::optional<Definition> ParticleDefinition::load(const std::string& file) {
     try {
         if (const auto path = findAsset(file)) return parse(*path);
     } catch (const std::exception& error) {
-        logError("cannot read %s: %s", file.c_str(), error.what());
+        reportDamagedAsset(file, error.what());
     }
     return std::nullopt;
 }

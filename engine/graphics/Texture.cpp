@@ -1,6 +1,6 @@
 #include "engine/graphics/Texture.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/graphics/Renderer.h"
 
@@ -28,7 +28,7 @@ Bitmap Texture::takePixels() {
     try {
         if (source) return fetching.valid() ? fetching.get() : source();
     } catch (const std::exception& error) {
-        logError("cannot draw %s: %s", fileName.c_str(), error.what());
+        reportDamagedAsset(fileName, error.what());
         source = nullptr;
     }
     return {};

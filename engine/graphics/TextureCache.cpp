@@ -1,6 +1,5 @@
 #include "engine/graphics/TextureCache.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/graphics/Png.h"
 
@@ -17,7 +16,7 @@ Ref<Texture> open(const std::string& file) {
             });
         }
     } catch (const std::exception& error) {
-        logError("cannot read %s: %s", file.c_str(), error.what());
+        reportDamagedAsset(file, error.what());
     }
     return std::make_shared<Texture>(file, Size{}, nullptr);
 }

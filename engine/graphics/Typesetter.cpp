@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Utf8.h"
 
@@ -110,7 +109,7 @@ Ref<Texture> typeset(const std::string& text, const TextStyle& style) {
             page = print(text, Face(*path, style.size), static_cast<int>(style.width * density));
         }
     } catch (const std::exception& error) {
-        logError("cannot read %s: %s", file.c_str(), error.what());
+        reportDamagedAsset(file, error.what());
     }
     const Size size{static_cast<float>(page.width) / density, static_cast<float>(page.height) / density};
     page.trim();

@@ -46,10 +46,14 @@ protected:
     template <class Kind>
     void expectOneErrorEach(const std::string& file) {
         for (const std::string& name : damage(file)) {
-            stage.addChild(Kind::create(name));
-            game.wait(0.2);
-            game.shot();
-            game.shot();
+            // As on two visits to a screen.
+            for (int visit = 0; visit < 2; ++visit) {
+                Node* node = stage.addChild(Kind::create(name));
+                game.wait(0.2);
+                game.shot();
+                node->removeFromParent();
+                textures().removeUnused();
+            }
             EXPECT_THAT(std::exchange(game.happened.errors, {}), ElementsAre(HasSubstr(name)));
         }
     }
