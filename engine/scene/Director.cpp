@@ -97,8 +97,9 @@ void Director::advance(double seconds) {
 }
 
 void Director::forEachDrawn(const std::function<void(const Node&, const Transform&)>& visit) const {
-    if (outgoing) outgoing->forEachDrawn({}, visit);
+    // The old scene lies on top, and hides what waits beside the new one to fly in.
     if (scene) scene->forEachDrawn({}, visit);
+    if (outgoing) outgoing->forEachDrawn({}, visit);
 }
 
 void Director::draw() {
