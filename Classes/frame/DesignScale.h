@@ -36,7 +36,8 @@ struct DesignScale {
     engine::MenuItem* addButton(engine::Node& parent, const engine::Ref<engine::MenuItem>& item,
                                 engine::Vec2 designPoint, int zOrder = 0) const {
         item->setScale(S());
-        parent.addChild(MenuKind::create({item}), zOrder)->setPosition(at(designPoint));
+        parent.addChild(engine::make<MenuKind>(engine::MenuItems{item}), zOrder)
+            ->setPosition(at(designPoint));
         return item.get();
     }
 };

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "Classes/frame/MenuFactory.h"
 
 /// A menu that fires the moment it is touched and lets the touch travel on to the screen, so that a tool is
 /// picked up and dragged in one gesture.
-class MenuTouchDown : public engine::Menu {
+class MenuTouchDown : public engine::Menu, public MenuFactory<MenuTouchDown> {
 public:
     explicit MenuTouchDown(const engine::MenuItems& items) : Menu(items, {.oneByOne = true}) {}
-    static engine::Ref<MenuTouchDown> create(const engine::MenuItems& items = {}) {
-        return engine::make<MenuTouchDown>(items);
-    }
+    using MenuFactory::create;
 
 private:
     bool oneTouchBegan(const engine::Touch& touch) override;

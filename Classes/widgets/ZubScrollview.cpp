@@ -20,12 +20,6 @@ constexpr Vec2 flingProbe{0, -44};
 
 }  // namespace
 
-Ref<ZubScrollingMenu> ZubScrollingMenu::createWithItems(const Ref<MenuItem>& first, MenuItems rest) {
-    rest.insert(rest.begin(), first);
-    rest.erase(std::find(rest.begin(), rest.end(), nullptr), rest.end());
-    return createWithArray(rest);
-}
-
 bool ZubScrollingMenu::oneTouchBegan(const Touch& touch) {
     beganX = touch.location.x;
     return Menu::oneTouchBegan(touch);

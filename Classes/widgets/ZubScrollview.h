@@ -3,23 +3,14 @@
 #include <vector>
 
 #include "Classes/frame/DesignScale.h"
+#include "Classes/frame/MenuFactory.h"
 
 /// A menu whose items can be dragged sideways without firing: only a tap activates one, and the tap's point
 /// is left in `getposX` and `getposY`.
-class ZubScrollingMenu : public engine::Menu {
+class ZubScrollingMenu : public engine::Menu, public MenuFactory<ZubScrollingMenu> {
 public:
     using Menu::Menu;
-
-    static engine::Ref<ZubScrollingMenu> createWithArray(const engine::MenuItems& items) {
-        return engine::make<ZubScrollingMenu>(items);
-    }
-    /// Takes the items up to the first null.
-    static engine::Ref<ZubScrollingMenu> createWithItems(const engine::Ref<engine::MenuItem>& first,
-                                                         engine::MenuItems rest);
-    static engine::Ref<ZubScrollingMenu> create(const engine::Ref<engine::MenuItem>& first = nullptr,
-                                                const auto&... rest) {
-        return createWithItems(first, {rest...});
-    }
+    using MenuFactory::create;
 
 private:
     bool oneTouchBegan(const engine::Touch& touch) override;

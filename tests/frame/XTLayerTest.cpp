@@ -82,7 +82,7 @@ TEST(TouchDownMenu, FiresOnceOnTheWayDownAndLetsTheTouchThrough) {
     Game game;
     auto& layer = game.open<Gestures>();
     int fired = 0;
-    layer.addChild(MenuTouchDown::create({MenuItem::create("home.png", [&fired](MenuItem&) { ++fired; })}));
+    layer.addChild(MenuTouchDown::create(MenuItem::create("home.png", [&fired](MenuItem&) { ++fired; })));
     game.down(start);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(layer.touches, 1);
