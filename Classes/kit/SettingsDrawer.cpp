@@ -49,9 +49,9 @@ void SettingsDrawer::setting_buton_action() {
         Vec2 slot;
         float wait;
     } sliders[] = {
-        {homeButton->parent(), {712, 757}, 0.5f},
-        {soundButton->parent(), {712, 667}, 0.4f},
-        {levelButton->parent(), {712, 577}, 0.3f},
+        {homeMenu(), {712, 757}, 0.5f},
+        {soundMenu(), {712, 667}, 0.4f},
+        {levelMenu(), {712, 577}, 0.3f},
     };
     for (const auto& [menu, slot, wait] : sliders) {
         if (style.interrupts) menu->stopActions();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "Classes/frame/DesignScale.h"
 
 /// The settings button in a treatment scene's top right corner, and the buttons that slide out of it.
@@ -28,6 +26,9 @@ public:
 
 private:
     engine::MenuItem* addItem(const char* image, const engine::Method& selector);
+    engine::Node* homeMenu() const { return homeButton->parent(); }
+    engine::Node* soundMenu() const { return soundButton->parent(); }
+    engine::Node* levelMenu() const { return levelButton->parent(); }
     void selectAction();
     void setting_buton_action();
     void setting_button_close();

@@ -47,8 +47,10 @@ void ToolBag::create_tools_bag() {
     bagButton = addButton(scene, MenuItem::create("newbag1.png", {this, &ToolBag::openbox_animation}),
                           {100, 1050}, bagDepth);
     bagButton->setEnabled(false);
-    bagButton->parent()->run(moveTo(0.5f, at(bagPoint)));
+    bagMenu = bagButton->parent();
+    bagMenu->run(moveTo(0.5f, at(bagPoint)));
     openBagItem = addButton(scene, MenuItem::create("newbag2.png"), parkingSpot, bagDepth);
+    openBagMenu = openBagItem->parent();
     scene.schedule({this, &ToolBag::bag_effect}, 5);
 }
 
@@ -65,9 +67,9 @@ void ToolBag::openSoon() {
     scene.scheduleOnce({this, &ToolBag::tools_bagopen}, 1);
 }
 
-void ToolBag::showBag(const MenuItem& shown, const MenuItem& other) const {
-    shown.parent()->setPosition(at(bagPoint));
-    park(*other.parent());
+void ToolBag::showBag(Node& shownMenu, Node& otherMenu) const {
+    shownMenu.setPosition(at(bagPoint));
+    park(otherMenu);
 }
 
 void ToolBag::openbox_animation() {
@@ -79,7 +81,7 @@ void ToolBag::tools_bagopen() {
     const bool opens = bagState == BagState::toolsIn;
     if (opens || unlock == Unlock::onEveryCall) bagButton->setEnabled(true);
     if (!opens) return;
-    showBag(*openBagItem, *bagButton);
+    showBag(*openBagMenu, *bagMenu);
     for (std::size_t tool = 0; tool < toolMenus.size(); ++tool) {
         toolMenus[tool]->setPosition(at(bagPoint));
         toolMenus[tool]->run(
@@ -90,12 +92,12 @@ void ToolBag::tools_bagopen() {
 
 void ToolBag::bag_close() {
     bagState = BagState::toolsOut;
-    showBag(*bagButton, *openBagItem);
+    showBag(*bagMenu, *openBagMenu);
 }
 
 void ToolBag::tools_bagclose() {
     if (bagState != BagState::toolsOut) return;
-    showBag(*openBagItem, *bagButton);
+    showBag(*openBagMenu, *bagMenu);
     for (std::size_t tool = 0; tool < toolMenus.size(); ++tool) {
         toolMenus[tool]->run(
             sequence({delay(column.at(tool).riseWait), moveTo(travelSeconds, at({100, 800}))}));
@@ -105,7 +107,7 @@ void ToolBag::tools_bagclose() {
 
 void ToolBag::dbox_open_action() {
     bagState = BagState::toolsIn;
-    showBag(*bagButton, *openBagItem);
+    showBag(*bagMenu, *openBagMenu);
     for (Node* menu : toolMenus) {
         // A rise from a second closing could outlast the next drop, and carry its button off the screen.
         menu->stopActions();

@@ -37,7 +37,7 @@ public:
 private:
     enum class BagState { toolsIn = 1, toolsOut = 2 };
 
-    void showBag(const engine::MenuItem& shown, const engine::MenuItem& other) const;
+    void showBag(engine::Node& shownMenu, engine::Node& otherMenu) const;
     void bag_close();
     void dbox_open_action();
     void bag_effect();
@@ -47,6 +47,8 @@ private:
     BagState bagState = BagState::toolsIn;
     engine::MenuItem* bagButton = nullptr;
     engine::MenuItem* openBagItem = nullptr;
+    engine::Node* bagMenu = nullptr;
+    engine::Node* openBagMenu = nullptr;
     std::vector<engine::MenuItem*> toolButtons;
     std::vector<engine::Node*> toolMenus;
     bool closeBagOnDrag = false;
