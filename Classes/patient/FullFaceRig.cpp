@@ -8,7 +8,7 @@ using enum Part;
 namespace {
 
 struct Hat {
-    Vec2 restPosition;
+    Vec2 headwearRestPosition;
     int shadowDepth;
 };
 
@@ -21,9 +21,21 @@ constexpr std::array<Hat, patientCount> hats{{
 }};
 
 constexpr Vec2 bodyRestPosition{384, 338};
+constexpr Vec2 leftEarRestPosition{158, 572};
+constexpr Vec2 rightEarRestPosition{610, 572};
 constexpr Vec2 mustache1RestPosition{385, 420};
-constexpr Vec2 leftEyeRestPosition{307, 613};
-constexpr Vec2 rightEyeRestPosition{458, 613};
+constexpr Vec2 mustache2RestPosition{386, 564};
+constexpr Vec2 faceRestPosition{384, 475};
+constexpr Vec2 leftEyeWhiteRestPosition{307, 613};
+constexpr Vec2 rightEyeWhiteRestPosition{458, 613};
+constexpr Vec2 leftEyeballRestPosition = leftEyeWhiteRestPosition;
+constexpr Vec2 rightEyeballRestPosition = rightEyeWhiteRestPosition;
+constexpr Vec2 leftEyelidRestPosition{306, 616};
+constexpr Vec2 rightEyelidRestPosition{455, 616};
+constexpr Vec2 leftEyebrowRestPosition{314, 674};
+constexpr Vec2 rightEyebrowRestPosition{451, 674};
+constexpr Vec2 noseRestPosition{383, 602};
+constexpr Vec2 injuryRestPosition{604, 497};
 
 }  // namespace
 
@@ -50,30 +62,32 @@ void FullFaceRig::Character_Set() {
     if (!hasPatient()) return;
 
     const Hat& hat = hats.at(patient - 1);
-    const std::vector<Placement> hatParts{{headwearShadow, hat.restPosition, hat.shadowDepth},
-                                          {headwear, hat.restPosition, wearsHatBehind() ? 0 : browDepth}};
+    const std::vector<Placement> hatParts{
+        {headwearShadow, hat.headwearRestPosition, hat.shadowDepth},
+        {headwear, hat.headwearRestPosition, wearsHatBehind() ? 0 : browDepth},
+    };
 
     addStillPart(*patientLayer, {bodyShadow, bodyRestPosition});
     addHeadParts({{mustache1Shadow, mustache1RestPosition}});
     addStillPart(*patientLayer, {body, bodyRestPosition});
     if (wearsHatBehind()) addHeadParts(hatParts);
     addHeadParts({
-        {leftEar, {158, 572}},
-        {rightEar, {610, 572}},
+        {leftEar, leftEarRestPosition},
+        {rightEar, rightEarRestPosition},
         {mustache1, mustache1RestPosition},
-        {face, {384, 475}},
+        {face, faceRestPosition},
     });
-    if (setting == Setting::checkup) addHeadParts({{injury, {604, 497}}});
-    addHeadParts({{leftEyeWhite, leftEyeRestPosition}, {rightEyeWhite, rightEyeRestPosition}});
-    addParts({{leftEyeball, leftEyeRestPosition}, {rightEyeball, rightEyeRestPosition}});
+    if (setting == Setting::checkup) addHeadParts({{injury, injuryRestPosition}});
+    addHeadParts({{leftEyeWhite, leftEyeWhiteRestPosition}, {rightEyeWhite, rightEyeWhiteRestPosition}});
+    addParts({{leftEyeball, leftEyeballRestPosition}, {rightEyeball, rightEyeballRestPosition}});
     addHeadParts({
-        {leftEyelid, {306, 616}},
-        {rightEyelid, {455, 616}},
-        {mustache2, {386, 564}},
+        {leftEyelid, leftEyelidRestPosition},
+        {rightEyelid, rightEyelidRestPosition},
+        {mustache2, mustache2RestPosition},
         {lips, lipsRestPosition},
-        {leftEyebrow, {314, 674}, browDepth},
-        {rightEyebrow, {451, 674}, browDepth},
-        {nose, {383, 602}},
+        {leftEyebrow, leftEyebrowRestPosition, browDepth},
+        {rightEyebrow, rightEyebrowRestPosition, browDepth},
+        {nose, noseRestPosition},
     });
     if (!wearsHatBehind()) addHeadParts(hatParts);
 

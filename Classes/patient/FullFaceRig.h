@@ -33,8 +33,8 @@ public:
     /// Shows the resting lips at once.
     void restLips();
 
-    /// Has a child of `patientLayer` follow the finger with the head, from where it stands now. Unlike the
-    /// face it stays where the finger left it.
+    /// Has a child of `patientLayer` follow the finger with the head, from where it stands now. No pose
+    /// brings it back from where the finger left it.
     void addFollower(engine::Node& follower);
     /// Has a child of `patientLayer` lie on the lips as they follow the finger, while `maskFollows` is set.
     void setMouthMask(engine::Node& mask) { mouthMask = &mask; }

@@ -24,8 +24,17 @@ constexpr std::array<Build, patientCount> builds{{
 }};
 
 constexpr Vec2 bodyRestPosition{384, 338};
-constexpr Vec2 leftEyeRestPosition{307, 623};
-constexpr Vec2 rightEyeRestPosition{458, 623};
+constexpr Vec2 faceRestPosition{388, 501};
+constexpr Vec2 leftEyeWhiteRestPosition{307, 623};
+constexpr Vec2 rightEyeWhiteRestPosition{458, 623};
+constexpr Vec2 leftEyeballRestPosition = leftEyeWhiteRestPosition;
+constexpr Vec2 rightEyeballRestPosition = rightEyeWhiteRestPosition;
+constexpr Vec2 leftEyelidRestPosition{308, 625};
+constexpr Vec2 rightEyelidRestPosition{460, 625};
+constexpr Vec2 leftEyebrowRestPosition{316, 685};
+constexpr Vec2 rightEyebrowRestPosition{458, 685};
+constexpr Vec2 noseRestPosition{385, 611};
+constexpr Vec2 injuryRestPosition{604, 497};
 constexpr Vec2 patientLayerLookOrigin{0, 0};
 
 constexpr const char* openMouthed = "secondview_";
@@ -54,23 +63,23 @@ void OpenMouthRig::Character_Set(const std::function<void()>& afterLipStack) {
     addPart({leftEar, build.leftEar}, {158, 572});
     addPart({rightEar, build.rightEar}, {610, 572});
     addStillPart(*patientLayer, {mustache1, build.mustache1}, openMouthed);
-    addStillPart(*patientLayer, {face, {388, 501}}, openMouthed);
-    if (setting == Setting::teeth) addStillPart(*patientLayer, {injury, {604, 497}});
+    addStillPart(*patientLayer, {face, faceRestPosition}, openMouthed);
+    if (setting == Setting::teeth) addStillPart(*patientLayer, {injury, injuryRestPosition});
     addParts({
-        {leftEyeWhite, leftEyeRestPosition},
-        {rightEyeWhite, rightEyeRestPosition},
-        {leftEyeball, leftEyeRestPosition},
-        {rightEyeball, rightEyeRestPosition},
-        {leftEyelid, {308, 625}},
-        {rightEyelid, {460, 625}},
-        {leftEyebrow, {316, 685}, browDepth},
-        {rightEyebrow, {458, 685}, browDepth},
+        {leftEyeWhite, leftEyeWhiteRestPosition},
+        {rightEyeWhite, rightEyeWhiteRestPosition},
+        {leftEyeball, leftEyeballRestPosition},
+        {rightEyeball, rightEyeballRestPosition},
+        {leftEyelid, leftEyelidRestPosition},
+        {rightEyelid, rightEyelidRestPosition},
+        {leftEyebrow, leftEyebrowRestPosition, browDepth},
+        {rightEyebrow, rightEyebrowRestPosition, browDepth},
     });
     addStillPart(*patientLayer, {mustache2, build.mustache2}, openMouthed);
     if (!wearsHatBehind()) {
         addParts({{headwear, build.headwear, browDepth}, {headwearShadow, build.headwear, browDepth - 1}});
     }
-    addParts({{nose, {385, 611}}});
+    addParts({{nose, noseRestPosition}});
 
     comeAlive();
 }
