@@ -21,16 +21,21 @@ Ref<AlertView> AlertView::create(const std::string& title, const std::string& me
                                  const std::string& button1Text, const std::string& button2Text,
                                  const Method& button1Selector, const Method& button2Selector) {
     Ref<AlertView> alert = make<AlertView>(button1Selector, button2Selector);
-    alert->setTouchEnabled(true);
-    alert->setPosition(director().winSize().centre());
-    alert->addBackdrop();
+    alert->init(title, message, button1Text, button2Text);
+    return alert;
+}
 
-    Sprite& body = *alert->addBody();
-    alert->addButtons(body, button1Text, button2Text);
+void AlertView::init(const std::string& title, const std::string& message, const std::string& button1Text,
+                     const std::string& button2Text) {
+    setTouchEnabled(true);
+    setPosition(director().winSize().centre());
+    addBackdrop();
+
+    Sprite& body = *addBody();
+    addButtons(body, button1Text, button2Text);
     const auto [width, height] = body.size();
     addText(body, title, {width / 2, height - 30}, 30);
     addText(body, message, {width / 2, height - 100}, 35, width - 20);
-    return alert;
 }
 
 void AlertView::addBackdrop() {

@@ -17,6 +17,9 @@ public:
                                          const engine::Method& button2Selector);
 
 private:
+    using Layer::init;
+    void init(const std::string& title, const std::string& message, const std::string& button1Text,
+              const std::string& button2Text);
     void addBackdrop();
     engine::Sprite* addBody();
     void addButtons(engine::Sprite& body, const std::string& button1Text, const std::string& button2Text);
