@@ -12,10 +12,6 @@ namespace {
 
 constexpr ToolDesign applicator{
     .name = "bonding",
-    .buttonImage = "panel_teeth_bonding_agent.png",
-    .toolImage = "teeth_bonding_button_on_teeth.png",
-    .hintImage = "teeth_bondinghint.png",
-    .hotspotImage = "indicator_round.png",
     .tip = {10, 100},
     .flyBackSeconds = 0.5f,
     .buttonBackAfter = 0.4f,
@@ -26,10 +22,17 @@ constexpr int fadePerRub = 5;
 }  // namespace
 
 Bonding::Bonding(Chairside& chair)
-    : ToolStep(chair, var_nb_clipbonding, applicator, {this, &Bonding::bonding_button_action}) {}
+    : ToolStep(chair, {Tool::bondingAgent, var_nb_clipbonding, bondingButton, bondingHint},
+               {bondingTool, bondingHotspot, bondingArmed}, applicator) {}
+
+void Bonding::createButton() {
+    bondingButton = addStepButton("panel_teeth_bonding_agent.png", {this, &Bonding::bonding_button_action});
+}
 
 void Bonding::createParts() {
-    ToolStep::createParts();
+    bondingTool = addInFront(chair.scene, "teeth_bonding_button_on_teeth.png");
+    bondingHint = addInFront(chair.scene, "teeth_bondinghint.png");
+    bondingHotspot = addProbe("indicator_round.png");
     bondingDoneCircles = addPerTooth("after_remove_round.png");
     bondingCircles = addPerTooth("round_on_teeth.png", 1);
 }
@@ -46,12 +49,12 @@ void Bonding::bonding_button_action() {
     arm();
     rig.happyExpression();
     chair.scene.schedule(smile(), 2);
-    tool->stopActions();
-    tool->run(buttonWobble());
+    bondingTool->stopActions();
+    bondingTool->run(buttonWobble());
 }
 
-void Bonding::touchMoved(Vec2 touch) {
-    ToolStep::touchMoved(touch);
+void Bonding::touchMoved(const Finger& finger) {
+    ToolStep::touchMoved(finger);
     for (Sprite* circle : bondingCircles) {
         if (!isUnderTip(*circle) || circle->opacity() == 0) continue;
         audio().playEffect("bonding agent.wav");

@@ -6,8 +6,9 @@
 class Bonding final : public ToolStep {
 public:
     explicit Bonding(Chairside& chair);
+    void createButton() override;
     void createParts() override;
-    void touchMoved(engine::Vec2 touch) override;
+    void touchMoved(const Finger& finger) override;
 
 private:
     void prepare() override;
@@ -17,6 +18,11 @@ private:
     void showAsFitted() override;
     engine::Method smile() const { return {&rig, &PatientRig::happyExpression}; }
 
+    engine::MenuItem* bondingButton = nullptr;
+    engine::Sprite* bondingTool = nullptr;
+    engine::Sprite* bondingHint = nullptr;
+    engine::Sprite* bondingHotspot = nullptr;
+    bool bondingArmed = false;
     PerTooth bondingDoneCircles{};
     PerTooth bondingCircles{};
 };

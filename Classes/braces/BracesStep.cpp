@@ -5,12 +5,9 @@
 
 using namespace engine;
 
-BracesStep::BracesStep(Chairside& chair, int& doneFlag, const char* buttonImage, const Method& selector)
-    : chair(chair), rig(chair.rig), doneFlag(doneFlag), buttonImage(buttonImage), selector(selector) {}
-
-void BracesStep::createButton() {
-    button = addButton<MenuTouchDown>(chair.scene, MenuItem::create(buttonImage, selector), parkingSpot,
-                                      trayDepth);
+BracesStep::BracesStep(Chairside& chair, const Basics& basics)
+    : chair(chair), rig(chair.rig), basics(basics) {
+    chair.step(basics.kind) = this;
 }
 
 void BracesStep::offerAtOnce() {
@@ -25,19 +22,19 @@ void BracesStep::offer() {
 }
 
 void BracesStep::leave() {
-    doneFlag = 1;
-    button->setEnabled(false);
+    basics.doneFlag = 1;
+    basics.button->setEnabled(false);
     menu().run(fadeOut(0.5f));
-    park(*hint);
+    park(*basics.hint);
     showAsFitted();
 }
 
 void BracesStep::wobbleHint() {
-    hint->run(buttonWobble());
+    basics.hint->run(buttonWobble());
 }
 
 void BracesStep::slideHintIn() {
-    stepSlideIn(*hint, {-130, 785}, {130, 785}, 1);
+    stepSlideIn(*basics.hint, {-130, 785}, {130, 785}, 1);
 }
 
 void BracesStep::stepSlideIn(Node& node, Vec2 from, Vec2 to, float seconds) const {
@@ -46,23 +43,33 @@ void BracesStep::stepSlideIn(Node& node, Vec2 from, Vec2 to, float seconds) cons
 }
 
 void BracesStep::takeInHand() {
-    if (chair.activeTool && chair.activeTool != this) chair.activeTool->putAway();
-    chair.activeTool = this;
+    if (BracesStep* other = chair.stepInHand(); other && other != this) other->putAway();
+    chair.activeTool = basics.kind;
     rig.stopRandomExpressions();
+}
+
+MenuItem* BracesStep::addStepButton(const char* image, const Method& selector) const {
+    return addButton<MenuTouchDown>(chair.scene, MenuItem::create(image, selector), parkingSpot, trayDepth);
 }
 
 Sprite* BracesStep::addParked(Node& parent, const char* image, int zOrder) const {
     return addSprite(parent, image, parkingSpot, zOrder);
 }
 
+Sprite* BracesStep::addInFront(Node& parent, const char* image) const {
+    Sprite* sprite = addParked(parent, image, toolDepth);
+    sprite->setScale(S());
+    return sprite;
+}
+
 Sprite* BracesStep::addProbe(const char* image) const {
-    Sprite* probe = addParked(*rig.patientLayer, image, toolDepth);
+    Sprite* probe = addInFront(*rig.patientLayer, image);
     probe->setVisible(false);
     return probe;
 }
 
-void BracesStep::placeProbe(Sprite& probe, Vec2 touch, Vec2 offset) const {
-    probe.setPosition(rig.patientLayer->toLocal(touch) + at(offset));
+void BracesStep::placeProbe(Sprite& probe, const Finger& finger, Vec2 offset) const {
+    probe.setPosition(finger.onPatient + at(offset));
 }
 
 PerTooth BracesStep::addPerTooth(const char* image, int zOrder) const {

@@ -7,22 +7,18 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr ToolDesign tweezers{
-    .name = "brackets",
-    .buttonImage = "panel_teeth_brackets.png",
-    .toolImage = "teeth_molar_bands_used.png",
-    .hintImage = "teeth_bracketshint.png",
-};
-
-}  // namespace
-
 Brackets::Brackets(Chairside& chair)
-    : ToolStep(chair, var_nb_clipbrackets, tweezers, {this, &Brackets::brackets_button_action}) {}
+    : ToolStep(chair, {Tool::brackets, var_nb_clipbrackets, bracketsButton, bracketsHint},
+               {bracketsTool, bracketsHotspot, bracketsArmed}, {.name = "brackets"}) {}
+
+void Brackets::createButton() {
+    bracketsButton = addStepButton("panel_teeth_brackets.png", {this, &Brackets::brackets_button_action});
+}
 
 void Brackets::createParts() {
-    ToolStep::createParts();
+    bracketsTool = addInFront(chair.scene, "teeth_molar_bands_used.png");
+    bracketsHint = addInFront(chair.scene, "teeth_bracketshint.png");
+    bracketsHotspot = addProbe("pimple1.png");
     bracketTargets = addPerTooth("indicator_round.png");
     bracketLowerParts = addHiddenPerTooth("brackets_downpart.png");
     bracketUpperParts = addHiddenPerTooth("brackets_uppart.png");

@@ -6,6 +6,7 @@
 class Brackets final : public ToolStep {
 public:
     explicit Brackets(Chairside& chair);
+    void createButton() override;
     void createParts() override;
 
 private:
@@ -16,6 +17,11 @@ private:
     void showAsFitted() override;
     void showBracket(int tooth);
 
+    engine::MenuItem* bracketsButton = nullptr;
+    engine::Sprite* bracketsTool = nullptr;
+    engine::Sprite* bracketsHint = nullptr;
+    engine::Sprite* bracketsHotspot = nullptr;
+    bool bracketsArmed = false;
     PerTooth bracketTargets{};
     PerTooth bracketLowerParts{};
     PerTooth bracketUpperParts{};

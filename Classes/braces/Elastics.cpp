@@ -7,22 +7,19 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr ToolDesign ringPlacer{
-    .name = "elastic",
-    .buttonImage = "panel_teeth_elastic_ligature.png",
-    .toolImage = "teeth_molarbands_used.png",
-    .hintImage = "elastic_hint.png",
-};
-
-}  // namespace
-
 Elastics::Elastics(Chairside& chair)
-    : ToolStep(chair, var_nb_clipelastic, ringPlacer, {this, &Elastics::elastic_button_action}) {}
+    : ToolStep(chair, {Tool::elasticLigatures, var_nb_clipelastic, elasticButton, elasticHint},
+               {elasticTool, elasticHotspot, elasticArmed}, {.name = "elastic"}) {}
+
+void Elastics::createButton() {
+    elasticButton =
+        addStepButton("panel_teeth_elastic_ligature.png", {this, &Elastics::elastic_button_action});
+}
 
 void Elastics::createParts() {
-    ToolStep::createParts();
+    elasticTool = addInFront(chair.scene, "teeth_molarbands_used.png");
+    elasticHint = addInFront(chair.scene, "elastic_hint.png");
+    elasticHotspot = addProbe("pimple1.png");
     elasticTargets = addHiddenPerTooth("pimple1.png");
     elasticLigatures = addHiddenPerTooth("elastic_ligature_on_teeth.png");
 }

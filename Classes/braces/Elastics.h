@@ -7,6 +7,7 @@
 class Elastics final : public ToolStep {
 public:
     explicit Elastics(Chairside& chair);
+    void createButton() override;
     void createParts() override;
 
 private:
@@ -14,6 +15,11 @@ private:
     void elastic_button_action() { arm(); }
     void release() override;
 
+    engine::MenuItem* elasticButton = nullptr;
+    engine::Sprite* elasticTool = nullptr;
+    engine::Sprite* elasticHint = nullptr;
+    engine::Sprite* elasticHotspot = nullptr;
+    bool elasticArmed = false;
     PerTooth elasticTargets{};
     PerTooth elasticLigatures{};
 };

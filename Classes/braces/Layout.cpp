@@ -13,8 +13,8 @@ bool clip_view::init() {
     addButtons();
     light.create_light_pieces();
     create_setting_drawer();
-    for (BracesStep* step : steps) step->createParts();
-    steps.front()->offerAtOnce();
+    for (BracesStep* step : chair.steps) step->createParts();
+    molarBands.offerAtOnce();
     schedule(&clip_view::hintbutton_animation, 3);
     rig.startRandomExpressions();
     board.create_complete_board();
@@ -34,5 +34,5 @@ void clip_view::addButtons() {
     nextButton =
         addButton<MenuTouchDown>(*this, MenuItem::create("next_button.png", {this, &clip_view::next_effect}),
                                  {655, 108}, BracesStep::trayDepth);
-    for (BracesStep* step : steps) step->createButton();
+    for (BracesStep* step : chair.steps) step->createButton();
 }

@@ -6,14 +6,18 @@
 using namespace engine;
 
 MolarBands::MolarBands(Chairside& chair)
-    : TrayStep(chair, var_nb_clipmoral, {this, &MolarBands::molar_button_action},
+    : TrayStep(chair, {Tool::molarBands, var_nb_clipmoral, molarButton, molarHint},
                {&molarPanel1, &molarPanel2}) {}
+
+void MolarBands::createButton() {
+    molarButton = addStepButton(dishImage, {this, &MolarBands::molar_button_action});
+}
 
 void MolarBands::createParts() {
     for (Piece* panel : {&molarPanel1, &molarPanel2}) {
         panel->sprite = addSprite(chair.scene, "panel_molar.png", panel->home, trayDepth);
     }
-    hint = addParked(chair.scene, "moral_hint.png", trayDepth);
+    molarHint = addParked(chair.scene, "moral_hint.png", trayDepth);
     leftMolarIndicator = addParked(*rig.patientLayer, "moral_indicator.png");
     rightMolarIndicator = addParked(*rig.patientLayer, "moral_indicator.png");
     putOnTooth(*leftMolarIndicator, leftMolar);

@@ -6,6 +6,7 @@
 class MolarBands final : public TrayStep {
 public:
     explicit MolarBands(Chairside& chair);
+    void createButton() override;
     void createParts() override;
 
 private:
@@ -16,6 +17,8 @@ private:
     void fitLeftBand();
     void fitRightBand();
 
+    engine::MenuItem* molarButton = nullptr;
+    engine::Sprite* molarHint = nullptr;
     Piece molarPanel1{.home = {272, 107}};
     Piece molarPanel2{.home = {361, 117}};
     engine::Sprite* leftMolarIndicator = nullptr;

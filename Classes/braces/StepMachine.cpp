@@ -11,6 +11,7 @@ void clip_view::next_effect() {
 }
 
 void clip_view::nextbutton_action() {
+    const auto& steps = chair.steps;
     ++nextCount;
     if (nextCount == steps.size()) {
         director().replaceScene(HighFive::scene(), {Transition::Kind::slideInFromRight, 0.5f});
@@ -26,5 +27,5 @@ void clip_view::nextbutton_action() {
 }
 
 void clip_view::hintbutton_animation() {
-    for (BracesStep* step : steps) step->wobbleHint();
+    for (BracesStep* step : chair.steps) step->wobbleHint();
 }

@@ -4,11 +4,7 @@
 
 /// How the three tools differ. The defaults suit the two that place one small thing at a time.
 struct ToolDesign {
-    const char* name;  ///< For the log.
-    const char* buttonImage;
-    const char* toolImage;
-    const char* hintImage;
-    const char* hotspotImage = "pimple1.png";
+    const char* name;         ///< For the log.
     engine::Vec2 tip{5, 60};  ///< From the finger, measured on the patient.
     float flyBackSeconds = 0.7f;
     float buttonBackAfter = 0.5f;
@@ -18,15 +14,21 @@ struct ToolDesign {
 /// flies back when the finger lifts. The step may take any number of such uses.
 class ToolStep : public BracesStep {
 public:
-    void createParts() override;
-    void parkTools() override { park(*tool); }
-    void touchMoved(engine::Vec2 touch) override;
+    void parkTools() override { park(*gear.tool); }
+    void touchMoved(const Finger& finger) override;
     void touchEnded() override;
 
 protected:
     static constexpr const char* clipSound = "barackets.mp3";
 
-    ToolStep(Chairside& chair, int& doneFlag, const ToolDesign& design, const engine::Method& selector);
+    /// The step's own members, as with `Basics`.
+    struct Gear {
+        engine::Sprite*& tool;
+        engine::Sprite*& hotspot;
+        bool& armed;  ///< From the press of the button until the button is back.
+    };
+
+    ToolStep(Chairside& chair, const Basics& basics, const Gear& gear, const ToolDesign& design);
     ~ToolStep() = default;
 
     /// What every tool's button does.
@@ -34,13 +36,13 @@ protected:
     /// The finger has lifted, with the hotspot where it last was.
     virtual void release() = 0;
     void putAway() override;
-    bool isUnderTip(const engine::Sprite& target) const { return target.box().intersects(hotspot->box()); }
-
-    engine::Sprite* tool = nullptr;
+    bool isUnderTip(const engine::Sprite& target) const {
+        return target.box().intersects(gear.hotspot->box());
+    }
 
 private:
     void button_change_action();
 
-    const ToolDesign& design;
-    engine::Sprite* hotspot = nullptr;
+    const Gear gear;
+    const ToolDesign design;
 };

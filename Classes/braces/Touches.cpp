@@ -8,14 +8,16 @@ void clip_view::xtTouchesBegan(Touches touches) {
     rememberTouch(touches);
     rig.touchBegan(lastTouch);
     light.light_touch_began(lastTouch);
-    if (chair.activeTool) chair.activeTool->touchBegan(lastTouch);
+    if (BracesStep* step = chair.stepInHand()) step->touchBegan(lastTouch);
 }
 
 void clip_view::xtTouchesMoved(Touches touches) {
     rememberTouch(touches);
+    // Before the head turns after the finger.
+    const Vec2 onPatient = rig.patientLayer->toLocal(toWorld()(lastTouch));
     rig.touchMoved(lastTouch);
     if (light.light_touch_moved(lastTouch)) return;
-    if (chair.activeTool) chair.activeTool->touchMoved(lastTouch);
+    if (BracesStep* step = chair.stepInHand()) step->touchMoved({lastTouch, onPatient});
 }
 
 void clip_view::xtTouchesEnded(Touches touches) {
@@ -23,7 +25,7 @@ void clip_view::xtTouchesEnded(Touches touches) {
     logLastTouch();
     rig.touchEnded();
     light.light_touch_ended();
-    if (chair.activeTool) chair.activeTool->touchEnded();
+    if (BracesStep* step = chair.stepInHand()) step->touchEnded();
 }
 
 void clip_view::xtDoubleTapGesture(Vec2) {

@@ -6,8 +6,8 @@
 
 using namespace engine;
 
-TrayStep::TrayStep(Chairside& chair, int& doneFlag, const Method& selector, std::array<Piece*, 2> pieces)
-    : BracesStep(chair, doneFlag, "panel_plate.png", selector), pieces(pieces) {}
+TrayStep::TrayStep(Chairside& chair, const Basics& basics, std::array<Piece*, 2> pieces)
+    : BracesStep(chair, basics), pieces(pieces) {}
 
 void TrayStep::parkTools() {
     for (const Piece* piece : pieces) park(*piece->sprite);
@@ -28,8 +28,8 @@ void TrayStep::touchBegan(Vec2 touch) {
     }
 }
 
-void TrayStep::touchMoved(Vec2 touch) {
-    if (held) carry(*held, touch);
+void TrayStep::touchMoved(const Finger& finger) {
+    if (held) carry(*held, finger);
 }
 
 void TrayStep::touchEnded() {
@@ -46,8 +46,8 @@ void TrayStep::touchEnded() {
     complete();
 }
 
-void TrayStep::carry(Piece& piece, Vec2 touch) {
-    piece.sprite->setPosition(touch);
+void TrayStep::carry(Piece& piece, const Finger& finger) {
+    piece.sprite->setPosition(finger.point);
 }
 
 void TrayStep::sendHome(Piece& piece) {

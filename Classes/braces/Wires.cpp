@@ -17,16 +17,20 @@ constexpr Vec2 lowerArchWhenLeft{388, 376};
 }  // namespace
 
 Wires::Wires(Chairside& chair)
-    : TrayStep(chair, var_nb_clipwier, {this, &Wires::wire_button_action},
+    : TrayStep(chair, {Tool::wire, var_nb_clipwier, wireButton, wireHint},
                {&topWirePiece, &bottomWirePiece}) {}
 
+void Wires::createButton() {
+    wireButton = addStepButton(dishImage, {this, &Wires::wire_button_action});
+}
+
 void Wires::createParts() {
-    topWirePiece.sprite = addParked(chair.scene, topWireImage, toolDepth);
-    bottomWirePiece.sprite = addParked(chair.scene, bottomWireImage, toolDepth);
+    topWirePiece.sprite = addInFront(chair.scene, topWireImage);
+    bottomWirePiece.sprite = addInFront(chair.scene, bottomWireImage);
     wireHotspot = addProbe("panel_removable_wire.png");
-    hint = addParked(chair.scene, "teeth_wierhint.png", toolDepth);
-    topWirePlaced = addParked(*rig.patientLayer, topWireImage, toolDepth);
-    bottomWirePlaced = addParked(*rig.patientLayer, bottomWireImage, toolDepth);
+    wireHint = addInFront(chair.scene, "teeth_wierhint.png");
+    topWirePlaced = addInFront(*rig.patientLayer, topWireImage);
+    bottomWirePlaced = addInFront(*rig.patientLayer, bottomWireImage);
     topWireTarget = addProbe("pimple1.png");
     bottomWireTarget = addProbe("pimple1.png");
 }
@@ -48,9 +52,9 @@ void Wires::pickUp(Piece& wire) {
     wire.sprite->run(scaleTo(1, 1.5f * S()));
 }
 
-void Wires::carry(Piece& wire, Vec2 touch) {
-    TrayStep::carry(wire, touch);
-    placeProbe(*wireHotspot, touch, isTop(wire) ? Vec2{5, 5} : Vec2{5, 0});
+void Wires::carry(Piece& wire, const Finger& finger) {
+    TrayStep::carry(wire, finger);
+    placeProbe(*wireHotspot, finger, isTop(wire) ? Vec2{5, 5} : Vec2{5, 0});
 }
 
 bool Wires::fit(Piece& wire) {

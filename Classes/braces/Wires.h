@@ -6,18 +6,21 @@
 class Wires final : public TrayStep {
 public:
     explicit Wires(Chairside& chair);
+    void createButton() override;
     void createParts() override;
 
 private:
     void prepare() override;
     void wire_button_action();
     void pickUp(Piece& wire) override;
-    void carry(Piece& wire, engine::Vec2 touch) override;
+    void carry(Piece& wire, const Finger& finger) override;
     bool fit(Piece& wire) override;
     void sendHome(Piece& wire) override;
     void showAsFitted() override;
     bool isTop(const Piece& wire) const { return &wire == &topWirePiece; }
 
+    engine::MenuItem* wireButton = nullptr;
+    engine::Sprite* wireHint = nullptr;
     Piece topWirePiece{.home = {320, 146}};
     Piece bottomWirePiece{.home = {324, 103}};
     engine::Sprite* wireHotspot = nullptr;

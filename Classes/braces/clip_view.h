@@ -40,7 +40,6 @@ private:
     Brackets brackets{chair};
     Wires wires{chair};
     Elastics elastics{chair};
-    const std::array<BracesStep*, 5> steps{&molarBands, &bonding, &brackets, &wires, &elastics};
 
     engine::MenuItem* nextButton = nullptr;
     /// The presses acted on so far, which is also the index of the step on offer.

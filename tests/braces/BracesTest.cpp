@@ -129,6 +129,15 @@ TEST(Braces, APoorAimStillFinishesEveryStep) {
     }
 }
 
+TEST(Braces, TheToolsWorkAtTheirTipsInTheTallLayoutToo) {
+    Game game;
+    checkwinsize = 1;
+    game.open<clip_view>();
+    game.wait(2);
+    BracesPlayer(game).playAllSteps();
+    EXPECT_EQ(var_nb_clipelastic, 1);
+}
+
 TEST(Braces, AFullTreatmentTicksTheWholeBoard) {
     Fitting game;
     for (int* earlierStep : std::span(stepDoneFlags).first(10)) *earlierStep = 1;
