@@ -52,6 +52,10 @@ struct Kit : testing::Test {
         for (const DrawnSprite& sprite : Game::allDrawn(image)) points.push_back(sprite.anchor);
         return points;
     }
+    static void expectToolsInColumn() {
+        EXPECT_THAT(pointsOf("brush_button"), ElementsAre(IsAt(100, 660), IsAt(100, 520), IsAt(100, 385),
+                                                          IsAt(100, 250), IsAt(100, 110)));
+    }
     static std::string glow() { return Game::particles("Light_Particals.plist").at(0)->texture()->name(); }
 
     static constexpr Vec2 lightHandle{640, 735};
@@ -62,9 +66,7 @@ struct Kit : testing::Test {
 }  // namespace
 
 TEST_F(Kit, TheBagPutsItsToolsAwayAndBringsThemBack) {
-    const auto inColumn =
-        ElementsAre(IsAt(100, 660), IsAt(100, 520), IsAt(100, 385), IsAt(100, 250), IsAt(100, 110));
-    EXPECT_THAT(pointsOf("brush_button"), inColumn);
+    expectToolsInColumn();
     game.drag({100, 385}, {300, 400}, 0.4);
     EXPECT_TRUE(game.isDrawn("newbag2"));
     game.tap({100, 820});
@@ -73,8 +75,17 @@ TEST_F(Kit, TheBagPutsItsToolsAwayAndBringsThemBack) {
     EXPECT_EQ(game.timesPlayed("On bag.mp3"), 0);
 
     press("newbag1", 0.6);
-    EXPECT_THAT(pointsOf("brush_button"), inColumn);
+    expectToolsInColumn();
     EXPECT_EQ(game.timesPlayed("On bag.mp3"), 1);
+}
+
+TEST_F(Kit, ABagClosedTwiceAndOpenedAtOnceStillBringsEveryToolBack) {
+    // The lowest tool is the last to rise, so it can be carried out while the bag is already closing.
+    press("newbag1", 0.45);
+    game.drag({100, 110}, {300, 110}, 0.25);
+    game.wait(0.15);
+    press("newbag1", 2);
+    expectToolsInColumn();
 }
 
 TEST_F(Kit, TheLampTakesTheColourChosenOnTheOverlay) {
