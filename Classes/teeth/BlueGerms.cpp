@@ -41,6 +41,8 @@ constexpr std::array<Band, 19> stretchBands{{
 
 constexpr float restScale = 0.3f;
 constexpr float breakingScale = 0.7f;
+/// In degrees from straight down. Any further, and the germ is hidden by the teeth or the cheek.
+constexpr float widestLean = 30;
 constexpr float degreesPerRadian = 57.29578f;
 
 }  // namespace
@@ -138,8 +140,11 @@ void BlueGerms::release() {
 
 void BlueGerms::springBack() {
     heldState() = State::resting;
-    heldGerm().stopActions();
-    heldGerm().run(scaleTo(0.3f, restScale * S()));
+    Sprite& germ = heldGerm();
+    germ.stopActions();
+    germ.run(scaleTo(0.3f, restScale * S()));
+    const float lean = std::remainder(germ.rotation() - 180, 360.0f);
+    germ.run(rotateBy(0.3f, std::clamp(lean, -widestLean, widestLean) - lean));
     germAnimationSelector = heldGermIndex;
     BlueGemsAnimation();
 }

@@ -100,6 +100,12 @@ void Syringe::seat() {
     audio().playEffect("injection.mp3");
     injectionTarget->setVisible(false);
     syringeHint->setVisible(false);
+    // A new touch can catch the syringe as it fades, and it would be left standing there unseen.
+    for (Sprite* piece : {syringeBody, syringeBarrel, syringePlunger}) {
+        piece->stopActions();
+        piece->setOpacity(opaque);
+        piece->setScale(axes());
+    }
     syringeBody->setPosition(at({455, 507}));
     // The liquid is squeezed towards its end by the needle.
     syringeBarrel->setAnchor({0.5f, 0.78f});

@@ -19,6 +19,7 @@ public:
     /// False if this move seated or emptied the syringe, and is to do nothing else.
     bool drag(const Finger& finger);
     void release();
+    bool isCarried() const { return injectionState == State::carried; }
     /// Takes it off the screen at once, whatever it was doing.
     void putAway();
 
@@ -28,7 +29,7 @@ private:
     std::array<engine::Sprite*, 5> pictures() const {
         return {syringeBody, syringeBarrel, syringePlunger, syringeHint, injectionTarget};
     }
-    bool isLoose() const { return injectionState == State::carried || injectionState == State::done; }
+    bool isLoose() const { return isCarried() || injectionState == State::done; }
     bool carry(const Finger& finger);
     void seat();
     bool push(const Finger& finger);

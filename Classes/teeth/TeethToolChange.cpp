@@ -63,6 +63,8 @@ void Char1_Phase1::button_changed() {
         rig.breatheSoon();
     } else if (activeTool == Tool::syringe) {
         rig.lookFollowReady = true;
+        // It would never hear its finger lift, and be left hanging in the air.
+        if (syringe.isCarried()) syringe.putAway();
     } else {
         return;
     }

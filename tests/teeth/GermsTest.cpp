@@ -30,6 +30,20 @@ TEST_F(Teeth, ABlueGermSpringsBackUnlessItIsPulledFarEnough) {
     EXPECT_EQ(Game::allDrawn("new_blue_germ").size(), 1);
 }
 
+TEST_F(Teeth, ABlueGermKeepsItsLeanButNeverStaysHiddenBehindTheFace) {
+    constexpr Vec2 root{470, 522};
+    const struct {
+        Vec2 pull;
+        float restsLeaning;  ///< Clockwise from straight down.
+    } cases[] = {{{-20, -100}, 11.3f}, {{-100, 0}, 30}, {{100, 0}, -30}, {{-10, 80}, 30}, {{10, 80}, -30}};
+    for (const auto& [pull, restsLeaning] : cases) {
+        open();
+        game.drag(blueGermFace, root + pull);
+        game.wait(0.4);
+        EXPECT_NEAR(std::remainder(frontBlueGerm().rotation() - 180, 360), restsLeaning, 0.1) << pull;
+    }
+}
+
 TEST_F(Teeth, ASecondFingerMakesTheFirstLetGoOfItsBlueGerm) {
     for (const char* distraction : {"playarea_Germ1", "2_teethblackpart", "3_injection"}) {
         for (const float pulled : {60.0f, 230.0f}) {

@@ -48,6 +48,26 @@ TEST_F(Teeth, ASyringeTakenAgainWhileItFadesStaysInHand) {
     EXPECT_EQ(Game::drawn("injection_part1").opacity, opaque);
 }
 
+TEST_F(Teeth, ASyringeCaughtAndSeatedWhileItFadesStaysToBePushed) {
+    open();
+    game.tapOn("3_injection");
+    game.wait(0.3);
+    game.drag({400, 560}, {455, 505}, 0.1);
+    game.wait(2);
+    EXPECT_EQ(Game::drawn("injection_part1").opacity, opaque);
+    child.pushPlunger();
+    EXPECT_EQ(var_nb_injection, 1);
+}
+
+TEST_F(Teeth, AGermSendsACarriedSyringeAway) {
+    open();
+    game.down(Game::whereDrawn("3_injection"));
+    game.slide({300, 250}, 0.5);
+    game.down(Game::whereDrawn("playarea_Germ1"), 1);
+    EXPECT_FALSE(Game::isDrawn("injection_") || Game::isDrawn("playarea_indicate"));
+    EXPECT_TRUE(Game::isDrawn("3_injection"));
+}
+
 TEST_F(Teeth, TheGripAnswersNoMoreOnceTheInjectionIsDone) {
     open();
     child.seatSyringe();
