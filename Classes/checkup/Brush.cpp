@@ -48,7 +48,7 @@ class Brush : public CheckupTool {
 public:
     explicit Brush(face1_careview& screen)
         : CheckupTool(screen, Kind::brush, "brush_button.png", {this, &Brush::brush_action}) {
-        patient.setMouthMask(*mouthMask);
+        if (const int* depth = patient.rowOf(maskDepths)) addMouthMask(*depth);
         for (const float x : mouthTargetXs) addMouthTarget(x);
         for (const Vec2 point : bubblePoints) addBubble(point);
     }
@@ -71,6 +71,11 @@ public:
     }
 
 private:
+    void addMouthMask(int zOrder) {
+        mouthMask = addProp(*patient.patientLayer, formatted("char%d_lips_18.png", enter_character), zOrder);
+        patient.setMouthMask(*mouthMask);
+    }
+
     void addMouthTarget(float x) {
         Sprite* target = mouthTargets.emplace_back(addSprite(*patient.patientLayer, "starparticle1.png",
                                                              {x, designSize.height * mouthTargetHeight}));
@@ -90,23 +95,23 @@ private:
         patient.maskFollows = true;
         patient.lookFollowReady = true;
         patient.brushInUse = true;
-        steadyLips();
+        if (mouthMask) layFilmOnLips();
         if (std::exchange(brushHitReady, false)) patient.hitExpression();
         log("brushbubbleopt=%d", 0);
         brushSoundReady = true;
         brushSparklePending = true;
-        mouthMask->setPosition(at(FullFaceRig::lipsRestPosition));
         brushDropHotspot->setPosition(at(startPoint));
         patient.zoomIn(zoomSeconds);
     }
 
     /// An expression may have the lips pursed or bouncing, and nothing puts that right while the brush is
     /// out. The film would not fit the grin.
-    void steadyLips() const {
+    void layFilmOnLips() const {
         Sprite& lips = *patient.part(Part::lips);
         lips.stopActions();
         lips.setScale(axes());
         lips.setPosition(at(FullFaceRig::lipsRestPosition));
+        mouthMask->setPosition(lips.position());
     }
 
     void drag(Vec2 finger) override {
@@ -134,7 +139,7 @@ private:
         play_effect();
         audio().resumeAllEffects();
         maskOpacity = std::max(maskOpacity - filmRubbedOff, 0);
-        mouthMask->setOpacity(maskOpacity);
+        if (mouthMask) mouthMask->setOpacity(maskOpacity);
         if (maskOpacity > 0) return;
         log("yellow mask");
         var_nb_brush = 1;
@@ -148,7 +153,7 @@ private:
     /// The film and the foam only fit the grin, so they go with it.
     void leaveMouth() {
         patient.brushInUse = false;
-        park(*mouthMask);
+        if (mouthMask) park(*mouthMask);
         for (Sprite* bubble : brushBubbles) {
             bubble->setOpacity(0);
             logFoam(*bubble);
@@ -166,8 +171,7 @@ private:
 
     Sprite* const brushTool = addPart("brushusedtool.png");
     Sprite* const brushDropHotspot = addHotspot(*patient.patientLayer);
-    Sprite* const mouthMask = addProp(*patient.patientLayer, formatted("char%d_lips_18.png", enter_character),
-                                      maskDepths.at(enter_character - 1));
+    Sprite* mouthMask = nullptr;  ///< The film. There is none without a patient.
     std::vector<Sprite*> mouthTargets;
     std::vector<Sprite*> brushBubbles;
 

@@ -11,7 +11,7 @@ struct Fit {
     Vec2 needle;
 };
 
-constexpr std::array<Fit, 4> fits{{
+constexpr std::array<Fit, patientCount> fits{{
     {{630, 100}, {620, 252}, {466, 285}},
     {{650, 120}, {650, 252}, {497, 283}},
     {{650, 120}, {650, 252}, {497, 283}},
@@ -37,7 +37,7 @@ private:
         // The last reading's pumping is only stopped now, on either of its frames.
         pressurePart3Anim->setTexture(bulbAtRest);
         pressureDropHotspot->setPosition(at(startPoint));
-        pressureMarker->setPosition(at(fit.marker));
+        if (fit) pressureMarker->setPosition(at(fit->marker));
         pressureDial->setPosition(at(dialPoint));
         pressureDialTop->setPosition(at(dialPoint));
     }
@@ -47,8 +47,8 @@ private:
         placeParts(finger);
         pressureDropHotspot->setPosition(onPatient(finger) + cuffOffset);
         if (!pressureDropHotspot->box().intersects(pressureMarker->box())) return;
-        dropAt(fit.placed);
-        pressureNeedle->setPosition(at(fit.needle));
+        dropAt(fit->placed);
+        pressureNeedle->setPosition(at(fit->needle));
     }
 
     Method reading() override { return {this, &PressureCuff::bloodpresser_animation}; }
@@ -78,7 +78,7 @@ private:
 
     void tidyUp() override { park(*pressureDropHotspot); }
 
-    const Fit& fit = fits.at(enter_character - 1);
+    const Fit* const fit = patient.rowOf(fits);  ///< With no patient there is no marker to be dropped on.
     Sprite* const pressurePart1 = addPart("bloodpresharpart1.png", partAnchor);  // Gauge and hoses.
     Sprite* const pressurePart3Anim = addPart(bulbAtRest, partAnchor);
     Sprite* const pressurePart3 = addPart("bloodpresharpart3.png", partAnchor);  // The cuff itself.

@@ -15,7 +15,7 @@ Sprite* ReadingTool::addMarker(int zOrder, const std::string& image) {
 void ReadingTool::showPulsing(Sprite& marker, Vec2 designPoint) const {
     marker.setPosition(at(designPoint));
     marker.stopActions();
-    marker.run(pulse(0.5f));
+    marker.run(markerPulse());
 }
 
 void ReadingTool::parkMarkers() const {

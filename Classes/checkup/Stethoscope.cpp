@@ -10,7 +10,7 @@ struct Fit {
     Vec2 placed;
 };
 
-constexpr std::array<Fit, 4> fits{{
+constexpr std::array<Fit, patientCount> fits{{
     {{450, 100}, {510, 150}},
     {{450, 100}, {510, 150}},
     {{480, 100}, {570, 180}},
@@ -35,7 +35,7 @@ private:
     void stethoscop_action() {
         takeOut(startPoint);
         stethoscopeDropHotspot->setPosition(at(startPoint));
-        showPulsing(*stethoscopeMarker, fit.marker);
+        if (fit) showPulsing(*stethoscopeMarker, fit->marker);
         stethoscopeGauge->setPosition(at(gaugePoint));
         heartIcon->setPosition(at(gaugePoint));
         patient.zoomIn(0.1f);
@@ -47,7 +47,7 @@ private:
         if (finger.x > 700 * sx) return;
         placeParts(finger);
         stethoscopeDropHotspot->setPosition(finger + chestPiece);
-        if (stethoscopeDropHotspot->box().intersects(stethoscopeMarker->box())) dropAt(fit.placed);
+        if (stethoscopeDropHotspot->box().intersects(stethoscopeMarker->box())) dropAt(fit->placed);
     }
 
     Method reading() override { return {this, &Stethoscope::stethoscop_animation}; }
@@ -71,7 +71,7 @@ private:
         patient.breatheSoon();
     }
 
-    const Fit& fit = fits.at(enter_character - 1);
+    const Fit* const fit = patient.rowOf(fits);  ///< With no patient there is no marker to be dropped on.
     Sprite* const stethoscopeTool = addPart("sthethoscopeused.png", {1, 1});
     Sprite* const stethoscopeDropHotspot = addHotspot(scene, 59);
     Sprite* const stethoscopeMarker = addMarker(0);

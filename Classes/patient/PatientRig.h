@@ -21,6 +21,11 @@ public:
     engine::Layer* patientLayer = nullptr;
     /// Null for a part that this rig hasn't got.
     engine::Sprite* part(Part which) const;
+    /// This patient's row of a table; null with no patient.
+    template <class Row>
+    const Row* rowOf(const std::array<Row, patientCount>& table) const {
+        return hasPatient() ? &table.at(patient - 1) : nullptr;
+    }
 
     bool normalReady = false;     ///< No expression is playing, so the eyes may follow the finger.
     bool doubleTapReady = true;   ///< A double tap makes the patient flinch.

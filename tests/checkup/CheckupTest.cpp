@@ -384,6 +384,21 @@ TEST_F(Checkup, ThePainThrobsForTwoSecondsInEveryFour) {
     }
 }
 
+TEST_F(Checkup, WithNoPatientEveryToolComesOutAndGoesHomeAgain) {
+    for (const int nobody : {0, 5}) {
+        start(nobody);
+        EXPECT_FALSE(Game::isDrawn("char"));
+        for (const CheckupToolLook& tool : allTools) {
+            game.down(Game::whereDrawn(tool.button));
+            game.slide({470, 480}, 0.5);
+            EXPECT_TRUE(Game::isDrawn(tool.picture));
+            game.up();
+            game.wait(8);
+            EXPECT_FALSE(Game::isDrawn(tool.picture));
+        }
+    }
+}
+
 TEST_F(Checkup, TheTallLayoutIsPlayedThroughToo) {
     checkwinsize = 1;
     start(1);
