@@ -19,6 +19,7 @@ void revealPalette() {
 }  // namespace
 
 bool Design::init() {
+    if (!Screen::init()) return false;
     addSprite(*this, surgery.usual, designSize.centre());
     rig.Character_Set();
     addCanvas();

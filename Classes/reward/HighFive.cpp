@@ -5,6 +5,7 @@
 using namespace engine;
 
 bool HighFive::init() {
+    if (!Screen::init()) return false;
     logWindowSize();
     addBackground(surgery);
     rig.Character_Set();

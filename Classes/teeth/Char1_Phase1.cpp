@@ -26,6 +26,7 @@ Char1_Phase1::Char1_Phase1()
       syringe(bench, badTooth, [this] { returnInjectionButton(); }) {}
 
 bool Char1_Phase1::init() {
+    if (!BagTreatment::init()) return false;
     audio().stopAllEffects();
     logWindowSize();
     addSprite(*this, surgery.usual, designSize.centre());
@@ -50,10 +51,7 @@ void Char1_Phase1::createMouth() {
     Node& patientLayer = *rig.patientLayer;
     bench.pool.create(patientLayer);
     badTooth.createGum();
-    if (enter_character >= 1 && enter_character <= patientCount) {
-        const Ache& ache = aches.at(enter_character - 1);
-        createPainMarker(patientLayer, ache.point, ache.zOrder);
-    }
+    if (const Ache* ache = rig.rowOf(aches)) createPainMarker(patientLayer, ache->point, ache->zOrder);
     for (int number = 1; number <= toothCount; ++number) {
         Sprite* tooth =
             addSprite(patientLayer, formatted("secondview_character1_orignal_teeth%d.png", number),
@@ -62,8 +60,8 @@ void Char1_Phase1::createMouth() {
         bench.teeth.at(number - 1) = tooth;
     }
     createWaterDrops();
-    bench.plaqueOverlays.create(patientLayer);
-    bench.stainOverlays.create(patientLayer);
+    bench.plaquePattern = bench.plaqueOverlays.create(patientLayer);
+    bench.stainPattern = bench.stainOverlays.create(patientLayer);
     smallGerms.smallGemsCreate();
     smallGerms.smallGemsAnimation();
     blueGerms.BlueGemsAnimation();
@@ -81,14 +79,14 @@ void Char1_Phase1::createWaterDrops() {
 }
 
 void Char1_Phase1::createToolButtons() {
-    const auto add = [this](Tool tool, const char* image, void (Char1_Phase1::*pickUp)()) {
-        toolButtons[tool] = {bag.addTool(image, {this, pickUp}), image};
+    const auto add = [this](ToolButton& button, void (Char1_Phase1::*pickUp)()) {
+        button.item = bag.addTool(button.image, {this, pickUp});
     };
-    add(Tool::polisher, "1_teethpolish_buttonnew.png", &Char1_Phase1::polish_moveAction);
-    add(Tool::stainRemover, "2_teethblackpart_remove.png", &Char1_Phase1::black_teeth_removeAction);
-    add(Tool::syringe, "3_injection01.png", &Char1_Phase1::injection_action);
-    add(Tool::spray, "4_water01.png", &Char1_Phase1::water_spray_Action);
-    add(Tool::dryer, "5_drayer01.png", &Char1_Phase1::water_dryer_Action);
+    add(polishButton, &Char1_Phase1::polish_moveAction);
+    add(stainButton, &Char1_Phase1::black_teeth_removeAction);
+    add(injectionButton, &Char1_Phase1::injection_action);
+    add(sprayButton, &Char1_Phase1::water_spray_Action);
+    add(dryerButton, &Char1_Phase1::water_dryer_Action);
 }
 
 void Char1_Phase1::createHandTools() {

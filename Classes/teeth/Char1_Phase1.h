@@ -22,6 +22,13 @@ public:
 private:
     using Tool = teeth::Tool;
 
+    struct ToolButton {
+        const char* image;
+        engine::MenuItem* item = nullptr;
+
+        void restore() const { item->setImages(image); }
+    };
+
     // Layout.
     void createMouth();
     void createWaterDrops();
@@ -47,11 +54,11 @@ private:
     void water_dryer_Action() { takeHandTool(Tool::dryer); }
     /// Null unless the polisher, the stain remover, the spray or the dryer is out.
     teeth::HandTool* handTool();
+    const ToolButton& buttonOf(Tool tool) const;
     void take(Tool tool);
     void takeHandTool(Tool tool);
     void releaseHandTool();
     void button_changed();
-    void restoreButton(Tool tool);
     void returnInjectionButton();
     void allbutton_enabled();
     void allbutton_desabled();
@@ -67,11 +74,11 @@ private:
     teeth::SmallGerms smallGerms{bench};
     teeth::BlueGerms blueGerms{bench};
 
-    struct ToolButton {
-        engine::MenuItem* item = nullptr;
-        const char* image = nullptr;
-    };
-    std::map<Tool, ToolButton> toolButtons;
+    ToolButton polishButton{"1_teethpolish_buttonnew.png"};
+    ToolButton stainButton{"2_teethblackpart_remove.png"};
+    ToolButton injectionButton{"3_injection01.png"};
+    ToolButton sprayButton{"4_water01.png"};
+    ToolButton dryerButton{"5_drayer01.png"};
     /// A tool stays in hand until it has flown back; the syringe until something else is taken.
     Tool activeTool = Tool::none;
 };

@@ -35,9 +35,9 @@ const Dirt::Kind Dirt::stains{
     }},
 };
 
-void Dirt::create(Node& patientLayer) {
-    patternNumber = static_cast<int>(chance().arc4random() % kind.patterns.size()) + 1;
-    const ToothNumbers& dirtyTeeth = kind.patterns.at(patternNumber - 1);
+int Dirt::create(Node& patientLayer) {
+    const int pattern = static_cast<int>(chance().arc4random() % kind.patterns.size()) + 1;
+    const ToothNumbers& dirtyTeeth = kind.patterns.at(pattern - 1);
     for (const int tooth : kind.overlaidTeeth) {
         Sprite* overlay =
             addSprite(patientLayer, kind.image(tooth), toothPositions.at(tooth - 1), toothDepth);
@@ -45,6 +45,7 @@ void Dirt::create(Node& patientLayer) {
         overlay->setVisible(std::ranges::count(dirtyTeeth, tooth) > 0);
         overlays.push_back(overlay);
     }
+    return pattern;
 }
 
 bool Dirt::isClean() const {

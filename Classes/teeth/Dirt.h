@@ -27,10 +27,9 @@ public:
 
     explicit Dirt(const Kind& kind) : kind(kind) {}
 
-    void create(engine::Node& patientLayer);
+    /// Draws one of the patterns by chance, and gives its number, from 1 to 5.
+    int create(engine::Node& patientLayer);
 
-    /// From 1 to 5.
-    int pattern() const { return patternNumber; }
     bool isClean() const;
     /// The pattern's overlays that a tool's tip touches, clean ones included.
     std::vector<engine::Sprite*> under(const engine::Box& tip) const;
@@ -42,7 +41,6 @@ public:
 private:
     const Kind& kind;
     std::vector<engine::Sprite*> overlays;
-    int patternNumber = 0;
 };
 
 }  // namespace teeth

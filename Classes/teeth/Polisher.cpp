@@ -35,7 +35,7 @@ bool Polisher::drag(const Finger& finger) {
         if (overlay->opacity() == 0) continue;
         bench.sounds.play_effects();
         plaque.rub(*overlay);
-        log("%d", plaque.pattern());
+        log("%d", bench.plaquePattern);
         if (plaque.isClean()) bench.completeStep(var_nb_teethpolish);
     }
     return true;

@@ -30,8 +30,7 @@ void Spray::create() {
     sprayTool = addParked("water-spray-used.png");
     mouthZone = addSprite(bench.scene, "intersection_image.png", {389, 443}, toolDepth);
     mouthZone->setVisible(false);
-    sprayParticles = bench.scene.addChild(ParticleSystem::create("new_particle_spray.plist"), 100);
-    park(*sprayParticles);
+    sprayParticles = addAt(bench.scene, ParticleSystem::create("new_particle_spray.plist"), parkingSpot, 100);
 }
 
 void Spray::pickUp() {

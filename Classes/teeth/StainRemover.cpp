@@ -40,7 +40,7 @@ bool StainRemover::drag(const Finger& finger) {
         ToolSounds::keepSounding(Tool::stainRemover);
         stains.rub(*stain);
         // The first pattern reports only when it is clean, the others on every rub.
-        if (stains.pattern() != 1 || stains.isClean()) log("b-%d", stains.pattern());
+        if (bench.stainPattern != 1 || stains.isClean()) log("b-%d", bench.stainPattern);
         if (stains.isClean()) bench.completeStep(var_nb_bleckpartremove);
     }
     return true;

@@ -19,6 +19,11 @@ teeth::HandTool* Char1_Phase1::handTool() {
     }
 }
 
+const Char1_Phase1::ToolButton& Char1_Phase1::buttonOf(Tool tool) const {
+    const std::array column{&polishButton, &stainButton, &injectionButton, &sprayButton, &dryerButton};
+    return *column.at(static_cast<std::size_t>(tool) - 1);
+}
+
 void Char1_Phase1::take(Tool tool) {
     // Another finger may still hold a germ.
     letGoOfGerm();
@@ -27,7 +32,7 @@ void Char1_Phase1::take(Tool tool) {
     unschedule(&Char1_Phase1::allbutton_enabled);
 
     activeTool = tool;
-    toolButtons.at(tool).item->setImages(blankButtonImage);
+    buttonOf(tool).item->setImages(blankButtonImage);
     bag.toolPickedUp();
     rig.stopRandomExpressions();
     stopActions();
@@ -70,21 +75,16 @@ void Char1_Phase1::button_changed() {
     }
     rig.startRandomExpressions();
     audio().stopAllEffects();
-    restoreButton(activeTool);
+    buttonOf(activeTool).restore();
     activeTool = Tool::none;
     scheduleOnce(&Char1_Phase1::allbutton_enabled, 0.1f);
 }
 
-void Char1_Phase1::restoreButton(Tool tool) {
-    const ToolButton& button = toolButtons.at(tool);
-    button.item->setImages(button.image);
-}
-
 void Char1_Phase1::returnInjectionButton() {
-    restoreButton(Tool::syringe);
+    injectionButton.restore();
     const Action wide = scaleTo(0.1f, at({1.1f, 0.9f}));
     const Action tall = scaleTo(0.2f, at({0.9f, 1.1f}));
-    toolButtons.at(Tool::syringe).item->run(sequence({wide, tall, wide, tall, scaleTo(0.1f, S())}));
+    injectionButton.item->run(sequence({wide, tall, wide, tall, scaleTo(0.1f, S())}));
 }
 
 void Char1_Phase1::allbutton_enabled() {
@@ -99,5 +99,5 @@ void Char1_Phase1::allbutton_desabled() {
     bag.setEnabled(false);
     board.setEnabled(false);
     syringe.putAway();
-    restoreButton(Tool::syringe);
+    injectionButton.restore();
 }

@@ -7,7 +7,16 @@
 namespace teeth {
 
 /// What the finger has in hand. The first five stand in the bag's column in this order.
-enum class Tool { none, polisher, stainRemover, syringe, spray, dryer, blueGerm, smallGerm };
+enum class Tool {
+    none = 0,
+    polisher = 1,
+    stainRemover = 2,
+    syringe = 3,
+    spray = 4,
+    dryer = 5,
+    blueGerm = 6,
+    smallGerm = 7
+};
 
 /// The looping sounds of the five tools. A tool's loop waits until the tool first does some work.
 class ToolSounds {

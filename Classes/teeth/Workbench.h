@@ -37,6 +37,8 @@ struct Workbench {
     std::array<engine::Sprite*, toothCount> teeth{};
     Dirt plaqueOverlays{Dirt::plaque};
     Dirt stainOverlays{Dirt::stains};
+    int plaquePattern = 0;
+    int stainPattern = 0;
     WaterPool pool{scene};
     std::array<engine::Sprite*, 6> waterDrops{};
     /// Never shown: its box on the patient layer is the working tip of the tool in hand.
