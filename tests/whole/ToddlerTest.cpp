@@ -3,6 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "Classes/braces/clip_view.h"
+#include "Classes/checkup/face1_careview.h"
+#include "Classes/frame/HelloWorld.h"
+#include "Classes/frame/levelscreen.h"
+#include "Classes/reward/Design.h"
+#include "Classes/reward/HighFive.h"
+#include "Classes/teeth/Char1_Phase1.h"
 #include "engine/graphics/Renderer.h"
 #include "tests/support/PlayThrough.h"
 
@@ -10,6 +17,24 @@ using namespace engine;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr long eventsBetweenRests = 100;
+constexpr long eventsInATurn = 1000;
+
+/// In the order of `screenNames`.
+constexpr std::array<Ref<Scene> (*)(), screenNames.size()> scenes{
+    HelloWorld::scene, levelscreen::scene, face1_careview::scene, Char1_Phase1::scene,
+    clip_view::scene,  HighFive::scene,    Design::scene};
+
+/// Left alone, a toddler would seldom get to the last screens. So each screen has its turn, during which a
+/// toddler who has wandered off is brought back to it.
+void bringToScreenOfTurn(Game& game, Toddler& toddler, long turn) {
+    const std::size_t index = turn % scenes.size();
+    if (game.screen() == screenNames.at(index)) return;
+    enter_character = toddler.roll(patientCount) + 1;
+    director().replaceScene(scenes.at(index)());
+    game.wait(Game::frameSeconds);
+}
 
 long setting(const char* name, long otherwise) {
     const char* value = std::getenv(name);
@@ -91,15 +116,16 @@ TEST(AToddler, CannotBreakTheGame) {
     for (long event = 1; event <= events; ++event) {
         ++eventsOn[game.screen()];
         toddler.act();
-        if (event % 100 != 0) continue;
+        if (event % eventsBetweenRests != 0) continue;
         expectAllIsWellAfterARest(game, toddler);
         if (HasFailure()) game.saveShot(installFolder() / "toddler.png");
         ASSERT_FALSE(HasFailure()) << "on " << game.screen() << " after event " << event;
         ASSERT_THAT(std::exchange(game.happened, {}).errors, IsEmpty());
+        bringToScreenOfTurn(game, toddler, event / eventsInATurn);
     }
 
     for (const char* screen : screenNames) {
         std::cout << screen << ": " << eventsOn[screen] << " events\n";
-        EXPECT_GT(eventsOn[screen], 0) << screen;
+        EXPECT_GT(eventsOn[screen], events / 100) << screen;
     }
 }
