@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/graphics/Renderer.h"
 #include "tests/support/PlayReward.h"
 #include "tests/support/PlayThrough.h"
 
@@ -46,6 +47,7 @@ void drawAndFinish() {
 struct ScreenTimes {
     std::vector<double> frames;
     std::vector<double> logic;
+    std::vector<double> floors;
     double slowestArrival = 0;
 };
 
@@ -67,6 +69,9 @@ private:
         if (director().runningScene() == before) {
             booked.frames.push_back(frame);
             booked.logic.push_back(logic);
+            // Taken in between, the floor meets the same load on the machine as the frames do.
+            if (booked.frames.size() % 10 == 0)
+                booked.floors.push_back(millisecondsFor([this] { drawFloor(); }));
         } else {
             // The frame before may have been the one that built the new screen.
             booked.slowestArrival = std::max(booked.slowestArrival, lastFrame + frame);
@@ -74,19 +79,18 @@ private:
         lastFrame = frame;
     }
 
+    // A clear and one blended picture over the whole screen.
+    void drawFloor() const {
+        DrawList list(director().winSize());
+        list.add({.texture = floorPicture.get(), .size = list.target(), .transform = {}, .opacity = 200});
+        renderer().drawScreen(list, director().viewport());
+        glFinish();
+    }
+
+    const Ref<Texture> floorPicture = textures().get("ipad.png");
     double touchTime = 0;
     double lastFrame = 0;
 };
-
-// A clear and one blended picture over the whole screen.
-double measureFloor() {
-    TimedGame game;
-    Sprite* picture = game.show(Layer::create()).addChild(Sprite::create("mainbg.png"));
-    picture->setPosition(picture->size().centre());
-    picture->setOpacity(200);
-    game.wait(10);
-    return percentile(game.times["engine::Layer"].frames, 0.5);
-}
 
 // What a play-through alone would leave out: the lamp lit in a chosen colour, idle faces, and scribbling.
 void makeBusy(Game& game) {
@@ -108,18 +112,16 @@ void makeBusy(Game& game) {
 }
 
 struct Visits {
-    double floor = 0;
     std::map<std::string, ScreenTimes> times;
     double peakMegabytes = 0;
 };
 
 const Visits& visits() {
     static const Visits measured = [] {
-        const double floor = measureFloor();
         TimedGame game;
         for (int patient = 1; patient <= 4; ++patient)
             playThrough(game, patient, [&game] { makeBusy(game); });
-        return Visits{floor, game.times, megabytes("self", "VmHWM:")};
+        return Visits{game.times, megabytes("self", "VmHWM:")};
     }();
     return measured;
 }
@@ -128,10 +130,11 @@ const Visits& visits() {
 void frames(benchmark::State& state, const char* screen) {
     const ScreenTimes& times = visits().times.at(screen);
     const double median = percentile(times.frames, 0.5);
+    const double floor = percentile(times.floors, 0.5);
     for ([[maybe_unused]] auto once : state) state.SetIterationTime(median / 1000);
     state.counters = {
-        {"floor_ms", visits().floor},
-        {"x_floor", median / visits().floor},
+        {"floor_ms", floor},
+        {"x_floor", median / floor},
         {"p99_ms", percentile(times.frames, 0.99)},
         {"logic_ms", percentile(times.logic, 0.5)},
         {"logic_p99_ms", percentile(times.logic, 0.99)},
