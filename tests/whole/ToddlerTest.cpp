@@ -79,6 +79,21 @@ void expectTheBrushPaints(Game& game) {
     EXPECT_GT(renderer().statistics().passes, passes);
 }
 
+void expectNothingIsLeftInHand() {
+    for (const char* tool :
+         {"brushusedtool", "sthethoscopeused", "bloodpresharpart", "thermometerused", "heartbeatused",
+          "hide_polishbtn", "Teeth-polish-on-face", "blackpartremove_button", "injection_gray_hint",
+          "water-spray-used", "drayer-on-teeth", "teeth_bonding_button_on_teeth", "teeth_molar"}) {
+        EXPECT_FALSE(Game::isDrawn(tool)) << tool;
+    }
+    // Breathing stretches the patient upwards only.
+    for (const DrawnSprite& part : Game::sprites()) {
+        if (part.image.ends_with("_face.png") || part.image.ends_with("_body.png")) {
+            EXPECT_NEAR(part.node->parent()->scale().x, 1, 0.001) << "still zoomed: " << part.image;
+        }
+    }
+}
+
 void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
     while (!game.fingersDown().empty()) game.up(game.fingersDown().begin()->first);
     game.wait(1.1);
@@ -95,6 +110,7 @@ void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
     closePanels();
     EXPECT_THAT(game.loopsSounding(), IsEmpty());
     EXPECT_FALSE(game.isDrawn("playarea_injury_complete_bg"));
+    expectNothingIsLeftInHand();
 
     const std::string screen = game.screen();
     if (screen == "face1_careview" || screen == "Char1_Phase1")
