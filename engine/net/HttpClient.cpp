@@ -36,6 +36,7 @@ void fetch(const std::string& url, HttpResponse& response, const std::stop_token
     const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_PROXY, "");  // The host is often this machine, which a proxy could not reach.
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_TIMEOUT, static_cast<long>(HttpClient::longestWait.count()));
     set(CURLOPT_WRITEFUNCTION, receive);
