@@ -54,7 +54,8 @@ void SettingsDrawer::setting_buton_action() {
         {levelMenu(), {712, 577}, 0.3f},
     };
     for (const auto& [menu, slot, wait] : sliders) {
-        if (style.interrupts) menu->stopActions();
+        // The end of a second closing would hide the buttons of a drawer that has opened again.
+        if (style.interrupts || !drawerOpen) menu->stopActions();
         menu->run(drawerOpen ? easeBackIn(sequence({moveTo(slideSeconds, at(restPoint)), hide()}))
                              : easeBackOut(sequence({show(), delay(wait), moveTo(slideSeconds, at(slot))})));
     }

@@ -183,6 +183,12 @@ TEST_F(Kit, TheDrawerSlidesOutSwitchesTheSoundAndSlidesBack) {
     EXPECT_TRUE(game.isDrawn("settingclose"));
 }
 
+TEST_F(Kit, TheDrawerClosedTwiceAndOpenedAtOnceKeepsItsButtons) {
+    for (const double pause : {2.0, 0.6, 0.4, 2.0}) press("setting", pause);
+    EXPECT_TRUE(game.isDrawn("settingopen"));
+    EXPECT_THAT(game.whereDrawn("home"), IsAt(712, 757));
+}
+
 TEST_F(Kit, NoLoopOutlivesTheScreenByAnyExitButTheClickIsHeard) {
     const struct {
         const char* button;
