@@ -97,9 +97,14 @@ void Director::advance(double seconds) {
 }
 
 void Director::forEachDrawn(const std::function<void(const Node&, const Transform&)>& visit) const {
-    // The old scene lies on top, and hides what waits beside the new one to fly in.
     if (scene) scene->forEachDrawn({}, visit);
-    if (outgoing) outgoing->forEachDrawn({}, visit);
+    if (!outgoing) return;
+    // What a scene keeps beside the window must not show on its neighbour. So the old one covers the new, but
+    // only up to its own edge.
+    const float edge = outgoing->position().x + view.design.width;
+    outgoing->forEachDrawn({}, [&](const Node& node, const Transform& toWorld) {
+        if (toWorld(Box::of(node.size())).left < edge) visit(node, toWorld);
+    });
 }
 
 void Director::draw() {

@@ -91,3 +91,21 @@ TEST_F(Drawing, EverythingComesBackAfterTheContextIsLost) {
     game.loseContext();
     EXPECT_TRUE(game.shot().pixels == before.pixels);
 }
+
+TEST_F(Drawing, WhatWaitsBesideASlidingSceneDoesNotShowOnTheOther) {
+    constexpr Pixel blue{0, 0, 255, opaque};
+    const Size window = director().winSize();
+    addPatch(window.centre(), window, red);
+    addPatch({1000, 512}, {100, 100}, red);
+
+    const Ref<Layer> next = Layer::create();
+    next->addChild(makePatch(window.centre(), window, blue));
+    next->addChild(makePatch({-200, 512}, {100, 100}, blue));
+    director().replaceScene(Scene::with(next), {Transition::Kind::slideInFromRight, 1});
+    game.wait(0.3);
+
+    // The two meet at 376.
+    const Bitmap shot = game.shot();
+    EXPECT_EQ(shot.at(176, 512), red);
+    EXPECT_EQ(shot.at(608, 512), blue);
+}

@@ -11,11 +11,15 @@ protected:
     }
 
     /// A sprite of one flat colour.
-    engine::Sprite* addPatch(engine::Vec2 centre, engine::Size size, engine::Pixel pixel) {
-        auto* patch = add<engine::Sprite>(std::make_shared<engine::Texture>(
+    static engine::Ref<engine::Sprite> makePatch(engine::Vec2 centre, engine::Size size,
+                                                 engine::Pixel pixel) {
+        auto patch = engine::make<engine::Sprite>(std::make_shared<engine::Texture>(
             "patch", size, [pixel] { return engine::Bitmap(2, 2, pixel); }));
         patch->setPosition(centre);
         return patch;
+    }
+    engine::Sprite* addPatch(engine::Vec2 centre, engine::Size size, engine::Pixel pixel) {
+        return stage.addChild(makePatch(centre, size, pixel));
     }
 
     Game game;
