@@ -5,6 +5,13 @@
 #include <string>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded, or the leak check would count what its globals hold as lost.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
