@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,7 +17,11 @@ inline std::filesystem::path installFolder() {
 /// What a host does for the game library, in the form that the library asks for.
 class HostServices {
 public:
-    HostServices() = default;
+    HostServices() {
+        // Pictures come and go by the megabyte. Left to itself the allocator soon keeps all that it ever had.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    }
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 

@@ -5,8 +5,6 @@
 namespace engine {
 
 void Bitmap::trim() {
-    solid = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.alpha == opaque; });
-
     int left = width;
     int right = 0;
     int bottom = height;

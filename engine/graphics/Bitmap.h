@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Colour.h"
+#include "engine/graphics/Coverage.h"
 
 namespace engine {
 
@@ -37,15 +38,14 @@ struct Bitmap {
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Cuts the transparent margin off, which would cost memory and drawing time, and notes whether the rest
-    /// is solid.
+    /// Cuts the transparent margin off, which would cost memory and drawing time.
     void trim();
 
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
     Box part{0, 0, 1, 1};  ///< The share of the whole picture that these pixels cover.
-    bool solid = false;    ///< Nothing shows through.
+    Coverage coverage;     ///< Of these pixels, if it has been mapped.
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Occlusion.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace engine {
@@ -41,6 +42,13 @@ constexpr const char* fragmentShader = R"(
 constexpr float shrunkRatio = 2.7f;
 // Larger pictures are only ever small for a moment, while they pop in; mipmaps would cost a frame.
 constexpr int mostMipmappedPixels = 1'000'000;
+// In square points. Smaller pictures are cheaper to draw than to cut up.
+constexpr float smallestCutArea = 128 * 128;
+constexpr Box whole{0, 0, 1, 1};
+
+bool hidesWhereSolid(const Quad& quad) {
+    return quad.opacity == opaque && quad.blend == Blend::over;
+}
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -113,8 +121,8 @@ void Renderer::prepareContext() {
 
 void Renderer::upload(Texture& texture) {
     if (texture.isUploaded()) return;
-    const Bitmap bitmap = texture.takePixels();
-    texture.upload = {contextNumber, 0, bitmap.width, bitmap.height, bitmap.part, bitmap.solid};
+    Bitmap bitmap = texture.takePixels();
+    texture.upload = {contextNumber, 0, bitmap.width, bitmap.height, bitmap.part, std::move(bitmap.coverage)};
     if (bitmap.pixels.empty()) return;
     glGenTextures(1, &texture.upload.id);
     glBindTexture(GL_TEXTURE_2D, texture.upload.id);
@@ -169,43 +177,64 @@ void Renderer::draw(const DrawList& list, const Box& area) {
     glViewport(static_cast<int>(area.left), static_cast<int>(area.bottom),
                static_cast<int>(area.size().width), static_cast<int>(area.size().height));
     Material current;
-    for (const Quad& quad : list.quads()) {
-        upload(*quad.texture);
-        if (quad.texture->upload.id == 0) continue;
-        if (const Material next = materialOf(quad, area.size().width / list.target().width);
-            next != current) {
-            flush(current);
-            current = next;
-        }
-        append(quad, list.target());
+    for (const Piece& piece : cutUp(list, area.size().width / list.target().width)) {
+        if (piece.material != current) flush(std::exchange(current, piece.material));
+        append(piece, list.target());
     }
     flush(current);
+    counted.quads += static_cast<int>(list.quads().size());
 }
 
-Renderer::Material Renderer::materialOf(const Quad& quad, float pixelsPerPoint) const {
+std::vector<Renderer::Piece> Renderer::cutUp(const DrawList& list, float pixelsPerPoint) {
+    std::vector<Piece> pieces;
+    Occlusion occlusion(list.target());
+    for (auto quad = list.quads().rbegin(); quad != list.quads().rend(); ++quad) {
+        upload(*quad->texture);
+        const Texture::Upload& picture = quad->texture->upload;
+        if (picture.id == 0) continue;
+
+        const Vec2 size = quad->size.corner();
+        const Transform toTarget =
+            quad->transform * Transform::place(Vec2{picture.part.left, picture.part.bottom} * size, {},
+                                               picture.part.size().corner() * size, 0);
+        const float area = std::abs(toTarget.areaScale());
+        Piece piece{materialOf(*quad, area * pixelsPerPoint * pixelsPerPoint), toTarget, whole,
+                    Pixel::of(quad->colour, quad->opacity)};
+        const bool upright = toTarget.xAxis.y == 0 && toTarget.yAxis.x == 0;
+        if (!upright || area < smallestCutArea || piece.material.shrunk || !picture.coverage.isKnown()) {
+            pieces.push_back(piece);
+            continue;
+        }
+        for (const Box& shares :
+             occlusion.visiblePieces(picture.coverage, toTarget, hidesWhereSolid(*quad))) {
+            piece.shares = shares;
+            pieces.push_back(piece);
+        }
+    }
+    std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+Renderer::Material Renderer::materialOf(const Quad& quad, float pixels) const {
     const Texture::Upload& picture = quad.texture->upload;
     const int texels = picture.width * picture.height;
-    const Vec2 extent = quad.size.corner() * picture.part.size().corner() * pixelsPerPoint;
-    const float pixels = std::abs(extent.x * extent.y * quad.transform.areaScale());
     return {
         .texture = quad.texture,
         .blend = quad.blend,
-        .covers = picture.solid && quad.opacity == opaque && quad.blend == Blend::over,
+        .covers = hidesWhereSolid(quad) && picture.coverage.isKnown() &&
+                  picture.coverage.within(whole) == Coverage::Kind::solid,
         .shrunk = anySizeMipmaps && texels <= mostMipmappedPixels &&
                   static_cast<float>(texels) > pixels * shrunkRatio * shrunkRatio,
     };
 }
 
-void Renderer::append(const Quad& quad, Size target) {
-    const Box& part = quad.texture->upload.part;
-    const Pixel tint = Pixel::of(quad.colour, quad.opacity);
+void Renderer::append(const Piece& piece, Size target) {
     const Vec2 toClipSpace{2 / target.width, 2 / target.height};
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
-        const Vec2 share = Vec2{part.left, part.bottom} + part.size().corner() * corner;
-        vertices.push_back(
-            {quad.transform(share * quad.size.corner()) * toClipSpace - Vec2{1, 1}, corner, tint});
+    const auto& [left, bottom, right, top] = piece.shares;
+    for (const Vec2 corner :
+         {Vec2{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}}) {
+        vertices.push_back({piece.toTarget(corner) * toClipSpace - Vec2{1, 1}, corner, piece.tint});
     }
-    ++counted.quads;
 }
 
 void Renderer::flush(const Material& material) {

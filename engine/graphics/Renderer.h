@@ -88,14 +88,23 @@ private:
         bool operator==(const Material&) const = default;
     };
 
+    /// A part of a quad, in shares of its picture's pixels.
+    struct Piece {
+        Material material;
+        Transform toTarget;
+        Box shares;
+        Pixel tint;
+    };
+
     static void release(Texture& texture);
 
     void prepareContext();
     void upload(Texture& texture);
     void bindTarget(Texture* target);
     void draw(const DrawList& list, const Box& area);
-    Material materialOf(const Quad& quad, float pixelsPerPoint) const;
-    void append(const Quad& quad, Size target);
+    std::vector<Piece> cutUp(const DrawList& list, float pixelsPerPoint);
+    Material materialOf(const Quad& quad, float pixels) const;
+    void append(const Piece& piece, Size target);
     void flush(const Material& material);
 
     unsigned contextNumber = 1;

@@ -38,7 +38,7 @@ private:
         int width = 0;
         int height = 0;
         Box part;
-        bool solid = false;
+        Coverage coverage;
         bool hasMipmaps = false;
     };
 

@@ -12,6 +12,7 @@ Ref<Texture> open(const std::string& file) {
             return std::make_shared<Texture>(file, png::measure(*path), [path] {
                 Bitmap bitmap = png::read(*path);
                 bitmap.trim();
+                bitmap.coverage = Coverage(bitmap);
                 return bitmap;
             });
         }

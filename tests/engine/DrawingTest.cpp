@@ -109,3 +109,39 @@ TEST_F(Drawing, WhatWaitsBesideASlidingSceneDoesNotShowOnTheOther) {
     EXPECT_EQ(shot.at(176, 512), red);
     EXPECT_EQ(shot.at(608, 512), blue);
 }
+
+TEST_F(Drawing, LeavingOutHiddenAndClearPixelsChangesNoPicture) {
+    const struct {
+        const char* image;
+        Vec2 position;
+        Vec2 scale;
+        int opacity;
+    } layers[] = {
+        {"ipad.png", {384, 512}, {1, 1}, opaque},
+        {"char2_body.png", {300.3f, 338}, {1.5f, 1.51f}, opaque},
+        {"mainbg.png", {700, 100.5f}, {0.45f, 0.45f}, opaque},
+        {"char3_face.png", {420, 600}, {-1.2f, 1}, opaque},
+        {"char4_anim1.png", {200, 700}, {1, -1}, opaque},
+        {"char1_face.png", {384, 400}, {1, 1}, 128},
+    };
+    // Only upright pictures are cut up, so the slightest turn has them drawn whole.
+    const auto shotAt = [&](float degrees) {
+        Layer& scene = game.show(Layer::create());
+        for (const auto& [image, position, scale, opacity] : layers) {
+            Sprite* sprite = scene.addChild(Sprite::create(image));
+            sprite->setPosition(position);
+            sprite->setScale(scale);
+            sprite->setOpacity(opacity);
+            sprite->setRotation(degrees);
+        }
+        return game.shot().pixels;
+    };
+    const std::vector<Pixel> cut = shotAt(0);
+    const std::vector<Pixel> whole = shotAt(1e-9f);
+    int worst = 0;
+    for (std::size_t index = 0; index < cut.size(); ++index) {
+        worst = std::max({worst, std::abs(cut[index].red - whole[index].red),
+                          std::abs(cut[index].blue - whole[index].blue)});
+    }
+    EXPECT_LE(worst, 4);
+}
