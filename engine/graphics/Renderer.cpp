@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -40,15 +39,10 @@ constexpr const char* fragmentShader = R"(
 
 // Past this many texels a pixel, plain filtering skips enough of them to make outlines crawl.
 constexpr float shrunkRatio = 2.7f;
-// Larger pictures are only ever small for a moment, while they pop in; mipmaps would cost a frame.
-constexpr int mostMipmappedPixels = 1'000'000;
+constexpr std::size_t mostLevels = 4;
 // In square points. Smaller pictures are cheaper to draw than to cut up.
 constexpr float smallestCutArea = 128 * 128;
 constexpr Box whole{0, 0, 1, 1};
-
-bool hidesWhereSolid(const Quad& quad) {
-    return quad.opacity == opaque && quad.blend == Blend::over;
-}
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -58,7 +52,8 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint buildProgram() {
+// Builds the one program, and sets all the state that never changes.
+GLuint startProgram() {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, vertexShader);
     attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
@@ -73,12 +68,16 @@ GLuint buildProgram() {
         glGetProgramInfoLog(program, problem.size(), nullptr, problem.data());
         logError("cannot build the shaders: %s", problem.data());
     }
+    glUseProgram(program);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    for (const GLuint attribute : {positionAttribute, texelAttribute, tintAttribute})
+        glEnableVertexAttribArray(attribute);
     return program;
 }
 
-bool hasExtension(const char* name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all && std::strstr(all, name);
+void bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void clear(float alpha) {
@@ -105,44 +104,56 @@ Renderer::~Renderer() {
 void Renderer::contextReplaced() {
     ++contextNumber;
     program = 0;
+    framebuffer = 0;
 }
 
-void Renderer::prepareContext() {
-    if (program != 0) return;
-    program = buildProgram();
-    glGenFramebuffers(1, &framebuffer);
-    anySizeMipmaps = hasExtension("GL_OES_texture_npot");
-    glUseProgram(program);
-    glDisable(GL_DITHER);
-    for (const GLuint attribute : {positionAttribute, texelAttribute, tintAttribute}) {
-        glEnableVertexAttribArray(attribute);
-    }
-}
-
-void Renderer::upload(Texture& texture) {
-    if (texture.isUploaded()) return;
-    Bitmap bitmap = texture.takePixels();
-    texture.upload = {contextNumber, 0, bitmap.width, bitmap.height, bitmap.part, std::move(bitmap.coverage)};
-    if (bitmap.pixels.empty()) return;
-    glGenTextures(1, &texture.upload.id);
-    glBindTexture(GL_TEXTURE_2D, texture.upload.id);
+Texture::Level Renderer::createLevel(int width, int height, const Pixel* pixels) {
+    Texture::Level level{0, width, height};
+    glGenTextures(1, &level.id);
+    glBindTexture(GL_TEXTURE_2D, level.id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return level;
 }
 
-void Renderer::release(Texture& texture) {
-    glDeleteTextures(1, &texture.upload.id);
+void Renderer::release(Texture& texture, std::size_t levelsKept) {
+    for (auto& levels = texture.upload.levels; levels.size() > levelsKept; levels.pop_back()) {
+        glDeleteTextures(1, &levels.back().id);
+    }
 }
 
-void Renderer::bindTarget(Texture* target) {
-    prepareContext();
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer : 0);
-    if (!target) return;
-    upload(*target);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->upload.id, 0);
+void Renderer::upload(Texture& texture) const {
+    if (texture.isUploaded()) return;
+    Bitmap bitmap = texture.takePixels();
+    texture.upload = {contextNumber, {}, bitmap.part, std::move(bitmap.coverage)};
+    if (bitmap.pixels.empty()) return;
+    texture.upload.levels.push_back(createLevel(bitmap.width, bitmap.height, bitmap.pixels.data()));
+}
+
+// ES 2.0 has no mipmaps for pictures of just any size, so one that is shown small is halved by drawing it.
+std::size_t Renderer::levelFor(Texture& texture, float screenPixels) {
+    std::vector<Texture::Level>& levels = texture.upload.levels;
+    std::size_t level = 0;
+    for (; level + 1 < mostLevels; ++level) {
+        const auto [id, width, height] = levels[level];
+        if (static_cast<float>(width * height) <= screenPixels * shrunkRatio * shrunkRatio) break;
+        if (level + 1 < levels.size()) continue;
+        bindTarget(levels.emplace_back(createLevel((width + 1) / 2, (height + 1) / 2, nullptr)));
+        clear(0);
+        draw({{{id}, {}, whole, Pixel::of({}, opaque)}}, whole.size());
+    }
+    return level;
+}
+
+void Renderer::bindTarget(const Texture::Level& target) {
+    // A software renderer keeps megabytes for every pass that it has ever had waiting at one time.
+    glFinish();
+    if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+    glViewport(0, 0, target.width, target.height);
 }
 
 void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
@@ -150,63 +161,59 @@ void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
     for (const Quad& quad : list.quads()) quad.texture->prefetch(decoders);
     textures().prefetch(decoders);
 
-    bindTarget(nullptr);
+    const Box area = viewport.area();
+    const std::vector<Piece> pieces = cutUp(list, area.size().width / list.target().width);
+    bindScreen();
+    glViewport(static_cast<int>(area.left), static_cast<int>(area.bottom),
+               static_cast<int>(area.size().width), static_cast<int>(area.size().height));
     clear(1);
-    draw(list, viewport.area());
+    draw(pieces, list.target());
 }
 
 void Renderer::drawInto(Texture& target, const DrawList& list, bool wipe) {
-    bindTarget(&target);
+    upload(target);
+    release(target, 1);
+    const std::vector<Piece> pieces = cutUp(list, 1);
+    bindTarget(target.upload.levels.front());
     if (wipe) clear(0);
-    target.upload.hasMipmaps = false;
-    draw(list, {0, 0, static_cast<float>(target.upload.width), static_cast<float>(target.upload.height)});
+    draw(pieces, list.target());
 }
 
 Bitmap Renderer::readScreen(Size frame) {
-    bindTarget(nullptr);
+    bindScreen();
     return readPixels(static_cast<int>(frame.width), static_cast<int>(frame.height));
 }
 
 Bitmap Renderer::read(Texture& target) {
-    bindTarget(&target);
-    return readPixels(target.upload.width, target.upload.height);
-}
-
-void Renderer::draw(const DrawList& list, const Box& area) {
-    ++counted.passes;
-    glViewport(static_cast<int>(area.left), static_cast<int>(area.bottom),
-               static_cast<int>(area.size().width), static_cast<int>(area.size().height));
-    Material current;
-    for (const Piece& piece : cutUp(list, area.size().width / list.target().width)) {
-        if (piece.material != current) flush(std::exchange(current, piece.material));
-        append(piece, list.target());
-    }
-    flush(current);
-    counted.quads += static_cast<int>(list.quads().size());
+    upload(target);
+    const Texture::Level& full = target.upload.levels.front();
+    bindTarget(full);
+    return readPixels(full.width, full.height);
 }
 
 std::vector<Renderer::Piece> Renderer::cutUp(const DrawList& list, float pixelsPerPoint) {
+    counted.quads += static_cast<int>(list.quads().size());
     std::vector<Piece> pieces;
     Occlusion occlusion(list.target());
     for (auto quad = list.quads().rbegin(); quad != list.quads().rend(); ++quad) {
         upload(*quad->texture);
-        const Texture::Upload& picture = quad->texture->upload;
-        if (picture.id == 0) continue;
+        const auto& [context, levels, part, coverage] = quad->texture->upload;
+        if (levels.empty()) continue;
 
         const Vec2 size = quad->size.corner();
-        const Transform toTarget =
-            quad->transform * Transform::place(Vec2{picture.part.left, picture.part.bottom} * size, {},
-                                               picture.part.size().corner() * size, 0);
+        const Transform toTarget = quad->transform * Transform::place(Vec2{part.left, part.bottom} * size, {},
+                                                                      part.size().corner() * size, 0);
         const float area = std::abs(toTarget.areaScale());
-        Piece piece{materialOf(*quad, area * pixelsPerPoint * pixelsPerPoint), toTarget, whole,
-                    Pixel::of(quad->colour, quad->opacity)};
+        const std::size_t level = levelFor(*quad->texture, area * pixelsPerPoint * pixelsPerPoint);
+        Piece piece{{levels[level].id, quad->blend}, toTarget, whole, Pixel::of(quad->colour, quad->opacity)};
+
         const bool upright = toTarget.xAxis.y == 0 && toTarget.yAxis.x == 0;
-        if (!upright || area < smallestCutArea || piece.material.shrunk || !picture.coverage.isKnown()) {
+        if (!upright || area < smallestCutArea || !coverage.isKnown()) {
             pieces.push_back(piece);
             continue;
         }
-        for (const Box& shares :
-             occlusion.visiblePieces(picture.coverage, toTarget, hidesWhereSolid(*quad))) {
+        const bool hides = quad->opacity == opaque && quad->blend == Blend::over;
+        for (const Box& shares : occlusion.visiblePieces(coverage, toTarget, hides)) {
             piece.shares = shares;
             pieces.push_back(piece);
         }
@@ -215,44 +222,27 @@ std::vector<Renderer::Piece> Renderer::cutUp(const DrawList& list, float pixelsP
     return pieces;
 }
 
-Renderer::Material Renderer::materialOf(const Quad& quad, float pixels) const {
-    const Texture::Upload& picture = quad.texture->upload;
-    const int texels = picture.width * picture.height;
-    return {
-        .texture = quad.texture,
-        .blend = quad.blend,
-        .covers = hidesWhereSolid(quad) && picture.coverage.isKnown() &&
-                  picture.coverage.within(whole) == Coverage::Kind::solid,
-        .shrunk = anySizeMipmaps && texels <= mostMipmappedPixels &&
-                  static_cast<float>(texels) > pixels * shrunkRatio * shrunkRatio,
-    };
-}
-
-void Renderer::append(const Piece& piece, Size target) {
+void Renderer::draw(const std::vector<Piece>& pieces, Size target) {
+    if (program == 0) program = startProgram();
+    ++counted.passes;
     const Vec2 toClipSpace{2 / target.width, 2 / target.height};
-    const auto& [left, bottom, right, top] = piece.shares;
-    for (const Vec2 corner :
-         {Vec2{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}}) {
-        vertices.push_back({piece.toTarget(corner) * toClipSpace - Vec2{1, 1}, corner, piece.tint});
+    Material current;
+    for (const Piece& piece : pieces) {
+        if (piece.material != current) flush(std::exchange(current, piece.material));
+        const auto& [left, bottom, right, top] = piece.shares;
+        for (const Vec2 corner :
+             {Vec2{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}}) {
+            vertices.push_back({piece.toTarget(corner) * toClipSpace - Vec2{1, 1}, corner, piece.tint});
+        }
     }
+    flush(current);
 }
 
 void Renderer::flush(const Material& material) {
     if (vertices.empty()) return;
-    Texture::Upload& picture = material.texture->upload;
-    glBindTexture(GL_TEXTURE_2D, picture.id);
-    if (material.shrunk && !std::exchange(picture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    material.shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-
-    if (material.covers) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(material.blend == Blend::erase ? GL_ZERO : GL_ONE,
-                    material.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    }
-
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glBlendFunc(material.blend == Blend::erase ? GL_ZERO : GL_ONE,
+                material.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     const Vertex& first = vertices.front();
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);

@@ -63,7 +63,7 @@ public:
     /// Draws over what `target` holds, or over nothing if `wipe` is set.
     void drawInto(Texture& target, const DrawList& list, bool wipe);
 
-    Bitmap readScreen(Size frame);
+    static Bitmap readScreen(Size frame);
     Bitmap read(Texture& target);
 
     /// Counted since the start.
@@ -80,10 +80,8 @@ private:
 
     /// What the quads of one draw call share.
     struct Material {
-        Texture* texture = nullptr;
+        unsigned texture = 0;
         Blend blend = Blend::over;
-        bool covers = false;  ///< Needs no blending.
-        bool shrunk = false;  ///< Drawn so small that it needs mipmaps.
 
         bool operator==(const Material&) const = default;
     };
@@ -96,21 +94,19 @@ private:
         Pixel tint;
     };
 
-    static void release(Texture& texture);
+    static Texture::Level createLevel(int width, int height, const Pixel* pixels);
+    static void release(Texture& texture, std::size_t levelsKept);
 
-    void prepareContext();
-    void upload(Texture& texture);
-    void bindTarget(Texture* target);
-    void draw(const DrawList& list, const Box& area);
+    void upload(Texture& texture) const;
+    std::size_t levelFor(Texture& texture, float screenPixels);
+    void bindTarget(const Texture::Level& target);
     std::vector<Piece> cutUp(const DrawList& list, float pixelsPerPoint);
-    Material materialOf(const Quad& quad, float pixels) const;
-    void append(const Piece& piece, Size target);
+    void draw(const std::vector<Piece>& pieces, Size target);
     void flush(const Material& material);
 
     unsigned contextNumber = 1;
     unsigned program = 0;
     unsigned framebuffer = 0;
-    bool anySizeMipmaps = false;
     std::vector<Vertex> vertices;
     Statistics counted;
     WorkerPool decoders;

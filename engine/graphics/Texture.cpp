@@ -10,7 +10,7 @@ Texture::Texture(std::string name, Size size, Source source)
     : fileName(std::move(name)), points(size), source(std::move(source)) {}
 
 Texture::~Texture() {
-    if (isUploaded()) Renderer::release(*this);
+    if (isUploaded()) Renderer::release(*this, 0);
 }
 
 bool Texture::isUploaded() const {

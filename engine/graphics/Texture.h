@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 
@@ -31,15 +32,20 @@ public:
 private:
     friend class Renderer;
 
+    struct Level {
+        unsigned id = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     /// The picture as one GL context holds it.
     struct Upload {
         unsigned context = 0;
-        unsigned id = 0;  ///< 0 if there is nothing to draw.
-        int width = 0;
-        int height = 0;
+        /// At full size, then at half of that and so on, as far as was needed. Empty if there is nothing to
+        /// draw.
+        std::vector<Level> levels;
         Box part;
         Coverage coverage;
-        bool hasMipmaps = false;
     };
 
     bool isUploaded() const;

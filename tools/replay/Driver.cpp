@@ -105,7 +105,7 @@ void Driver::loseContext() {
 
 Bitmap Driver::shot() {
     director().draw();
-    return renderer().readScreen(director().viewport().frame);
+    return Renderer::readScreen(director().viewport().frame);
 }
 
 void Driver::saveShot(const std::filesystem::path& file) {
