@@ -31,7 +31,8 @@ void Bitmap::trim() {
     bottom = std::max(0, bottom - rim);
     right = std::min(width, right + rim);
     top = std::min(height, top + rim);
-    if (right - left == width && top - bottom == height) return;
+    // A thin margin is not worth a copy of the whole picture.
+    if (4 * (right - left) * (top - bottom) > 3 * width * height) return;
 
     Bitmap cut(right - left, top - bottom);
     for (int y = bottom; y < top; ++y) std::copy_n(&at(left, y), cut.width, &cut.at(0, y - bottom));

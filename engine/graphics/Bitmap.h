@@ -38,7 +38,7 @@ struct Bitmap {
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Cuts the transparent margin off, which would cost memory and drawing time.
+    /// Cuts a wide transparent margin off, which would cost memory and drawing time.
     void trim();
 
     int width = 0;

@@ -157,9 +157,8 @@ void Renderer::bindTarget(const Texture::Level& target) {
 }
 
 void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
-    // What this frame shows is decoded first, side by side; then what later frames will want.
+    // What this frame shows is decoded side by side. What later frames will want must not hold it up.
     for (const Quad& quad : list.quads()) quad.texture->prefetch(decoders);
-    textures().prefetch(decoders);
 
     const Box area = viewport.area();
     const std::vector<Piece> pieces = cutUp(list, area.size().width / list.target().width);
@@ -168,6 +167,7 @@ void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
                static_cast<int>(area.size().width), static_cast<int>(area.size().height));
     clear(1);
     draw(pieces, list.target());
+    textures().prefetch(decoders);
 }
 
 void Renderer::drawInto(Texture& target, const DrawList& list, bool wipe) {
