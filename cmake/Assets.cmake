@@ -37,7 +37,7 @@ foreach(file ${particle_files})
 endforeach()
 
 # The labels' two font names stand for these free fonts.
-set(font_folders opentype/comic-neue truetype/comic-neue truetype/liberation truetype/liberation2)
+set(font_folders opentype/comic-neue truetype/comic-neue truetype/liberation2 truetype/liberation)
 find_file(PLAYFUL_FONT NAMES ComicNeue-Bold.otf ComicNeue-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES ${font_folders} REQUIRED)
 find_file(PLAIN_FONT LiberationSans-Regular.ttf PATHS /usr/share/fonts PATH_SUFFIXES ${font_folders} REQUIRED)
 copy_asset(${PLAYFUL_FONT} angrybirdsregular.font)
