@@ -45,7 +45,5 @@ copy_asset(${PLAIN_FONT} Arial.font)
 
 add_custom_target(assets ALL DEPENDS ${asset_outputs})
 
-include(cmake/Sounds.cmake OPTIONAL RESULT_VARIABLE has_sounds)
-if(has_sounds)
-    add_dependencies(assets sounds)
-endif()
+include(cmake/Sounds.cmake)
+add_dependencies(assets sounds)
