@@ -52,14 +52,8 @@ MenuItem* BracesStep::addStepButton(const char* image, const Method& selector) c
     return addButton<MenuTouchDown>(chair.scene, MenuItem::create(image, selector), parkingSpot, trayDepth);
 }
 
-Sprite* BracesStep::addParked(Node& parent, const char* image, int zOrder) const {
-    return addSprite(parent, image, parkingSpot, zOrder);
-}
-
 Sprite* BracesStep::addInFront(Node& parent, const char* image) const {
-    Sprite* sprite = addParked(parent, image, toolDepth);
-    sprite->setScale(S());
-    return sprite;
+    return addUnstretched(parent, image, parkingSpot, toolDepth);
 }
 
 Sprite* BracesStep::addProbe(const char* image) const {
@@ -74,7 +68,8 @@ void BracesStep::placeProbe(Sprite& probe, const Finger& finger, Vec2 offset) co
 
 PerTooth BracesStep::addPerTooth(const char* image, int zOrder) const {
     PerTooth sprites{};
-    for (int tag = 1; Sprite * &sprite : sprites) {
+    int tag = 1;
+    for (Sprite*& sprite : sprites) {
         sprite = addParked(*rig.patientLayer, image, zOrder);
         sprite->setTag(tag++);
     }

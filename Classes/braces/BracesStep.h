@@ -101,7 +101,6 @@ protected:
     void stepSlideIn(engine::Node& node, engine::Vec2 from, engine::Vec2 to, float seconds) const;
 
     engine::MenuItem* addStepButton(const char* image, const engine::Method& selector) const;
-    engine::Sprite* addParked(engine::Node& parent, const char* image, int zOrder = 0) const;
     /// A tool, a wire or a hint: parked, in front of the tray and the teeth, and keeping its shape.
     engine::Sprite* addInFront(engine::Node& parent, const char* image) const;
     /// An unseen box on the patient, for hit tests.

@@ -72,7 +72,8 @@ public:
 
 private:
     void addMouthMask(int zOrder) {
-        mouthMask = addProp(*patient.patientLayer, formatted("char%d_lips_18.png", enter_character), zOrder);
+        mouthMask =
+            addParked(*patient.patientLayer, formatted("char%d_lips_18.png", enter_character), zOrder);
         patient.setMouthMask(*mouthMask);
     }
 

@@ -14,18 +14,14 @@ CheckupTool::CheckupTool(face1_careview& screen, Kind kind, std::string buttonIm
       buttonImage(std::move(buttonImage)),
       button(screen.bag.addTool(this->buttonImage, pickUp)) {}
 
-Sprite* CheckupTool::addProp(Node& parent, const std::string& image, int zOrder) const {
-    return addSprite(parent, image, parkingSpot, zOrder);
-}
-
 Sprite* CheckupTool::addPart(const std::string& image, Vec2 anchor) {
-    Sprite* part = parts.emplace_back(addProp(scene, image));
+    Sprite* part = parts.emplace_back(addParked(scene, image, toolDepth));
     part->setAnchor(anchor);
     return part;
 }
 
 Sprite* CheckupTool::addHotspot(Node& parent, int zOrder) const {
-    Sprite* hotspot = addProp(parent, "pimple1.png", zOrder);
+    Sprite* hotspot = addParked(parent, "pimple1.png", zOrder);
     hotspot->setVisible(false);
     return hotspot;
 }

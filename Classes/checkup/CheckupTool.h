@@ -45,7 +45,6 @@ protected:
 
     // These sprites start out parked.
 
-    engine::Sprite* addProp(engine::Node& parent, const std::string& image, int zOrder = toolDepth) const;
     /// A picture of the tool itself. All of a tool's parts move as one.
     engine::Sprite* addPart(const std::string& image, engine::Vec2 anchor = {0.5f, 0.5f});
     /// An unseen box that stands for the tool's working end.

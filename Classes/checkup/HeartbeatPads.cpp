@@ -70,7 +70,7 @@ private:
     Sprite* const heartbeatDropHotspotLeft = addHotspot(scene, 49);
     Sprite* const heartbeatDropHotspotRight = addHotspot(scene, 49);
     // The first picture is never seen: the monitor's own frames replace it at once.
-    Sprite* const heartbeatMonitor = addProp(scene, "thermometerused.png");
+    Sprite* const heartbeatMonitor = addParked(scene, "thermometerused.png", toolDepth);
     Sprite* const heartbeatMarkerLeft = addMarker(0);
     Sprite* const heartbeatMarkerRight = addMarker(0);
 };

@@ -83,7 +83,7 @@ private:
     Sprite* const pressurePart3Anim = addPart(bulbAtRest, partAnchor);
     Sprite* const pressurePart3 = addPart("bloodpresharpart3.png", partAnchor);  // The cuff itself.
     Sprite* const pressureDropHotspot = addHotspot(scene);
-    Sprite* const pressureNeedle = addProp(scene, "bloodpreser_kanto.png");
+    Sprite* const pressureNeedle = addParked(scene, "bloodpreser_kanto.png", toolDepth);
     Sprite* const pressureMarker = addMarker(50);
     Sprite* const pressureDial = addInstrument("bloodpreserround.png");
     Sprite* const pressureDialTop = addInstrument("bloodpreserroundtop.png");

@@ -9,7 +9,7 @@ constexpr float fadeSeconds = 0.1f;
 }  // namespace
 
 Sprite* ReadingTool::addMarker(int zOrder, const std::string& image) {
-    return markers.emplace_back(addProp(*patient.patientLayer, image, zOrder));
+    return markers.emplace_back(addParked(*patient.patientLayer, image, zOrder));
 }
 
 void ReadingTool::showPulsing(Sprite& marker, Vec2 designPoint) const {
@@ -40,7 +40,7 @@ void ReadingTool::release() {
 }
 
 Sprite* ReadingTool::addInstrument(const std::string& image) const {
-    Sprite* instrument = addProp(scene, image);
+    Sprite* instrument = addParked(scene, image, toolDepth);
     instrument->setScale(0);
     return instrument;
 }

@@ -15,7 +15,8 @@ public:
         : ReadingTool(screen, Kind::thermometer, "thermometer_button.png",
                       {this, &Thermometer::tharmometer_action}) {
         thermometerMarker->setScale(0.7f * S());
-        for (Sprite*& segment : thermometerSegments) segment = addProp(scene, "thermometerpart.png");
+        for (Sprite*& segment : thermometerSegments)
+            segment = addParked(scene, "thermometerpart.png", toolDepth);
     }
 
 private:

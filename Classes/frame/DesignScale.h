@@ -6,6 +6,13 @@
 
 inline constexpr engine::Size designSize{768, 1024};
 
+/// Far outside the window, where nothing is seen or touched. Mind that two things parked here overlap.
+inline constexpr engine::Vec2 parkingSpot{2e6f, 2e6f};
+
+inline void park(engine::Node& node) {
+    node.setPosition(parkingSpot);
+}
+
 /// Turns design points into positions and scales in the window, and lays pictures and buttons out by them.
 struct DesignScale {
     const engine::Size winSize = engine::director().winSize();
@@ -30,8 +37,20 @@ struct DesignScale {
         return addAt(parent, engine::Sprite::create(image), designPoint, zOrder);
     }
 
-    /// Adds an item at scale S, alone in a menu that stands at the design point. The menu is the item's
-    /// parent.
+    /// A sprite at scale S, which keeps its shape in any window.
+    engine::Sprite* addUnstretched(engine::Node& parent, const std::string& image, engine::Vec2 designPoint,
+                                   int zOrder = 0) const {
+        engine::Sprite* sprite = addSprite(parent, image, designPoint, zOrder);
+        sprite->setScale(S());
+        return sprite;
+    }
+
+    /// A sprite that waits off the screen.
+    engine::Sprite* addParked(engine::Node& parent, const std::string& image, int zOrder = 0) const {
+        return addSprite(parent, image, parkingSpot, zOrder);
+    }
+
+    /// Adds an item at scale S, alone in a menu, its parent, that stands at the design point.
     template <class MenuKind = engine::Menu>
     engine::MenuItem* addButton(engine::Node& parent, const engine::Ref<engine::MenuItem>& item,
                                 engine::Vec2 designPoint, int zOrder = 0) const {
@@ -41,10 +60,3 @@ struct DesignScale {
         return item.get();
     }
 };
-
-/// Far outside the window, where nothing is seen or touched. Mind that two things parked here overlap.
-inline constexpr engine::Vec2 parkingSpot{2e6f, 2e6f};
-
-inline void park(engine::Node& node) {
-    node.setPosition(parkingSpot);
-}

@@ -22,12 +22,6 @@ bool HelloWorld::init() {
     return true;
 }
 
-Sprite* HelloWorld::addButtonSprite(const std::string& image, Vec2 designPoint) {
-    Sprite* button = addSprite(*this, image, lowered(designPoint));
-    button->setScale(S());
-    return button;
-}
-
 Action HelloWorld::slideAndHop(Vec2 designPoint) const {
     const Vec2 place = at(lowered(designPoint));
     return sequence({moveTo(0.5f, place), jumpTo(0.5f, place, doubleHop)});
@@ -42,7 +36,7 @@ void HelloWorld::addTitle() {
 }
 
 void HelloWorld::addPlayButton() {
-    playButton = addButtonSprite("play.png", {386, -309});
+    playButton = addUnstretched(*this, "play.png", lowered({386, -309}));
     playButton->run(forever(sequence({jumpBy(0.5f, {}, doubleHop), delay(1)})));
     playButton->run(easeBackOut(sequence({delay(0.1f), moveTo(0.5f, at(lowered({386, 309})))})));
     playButton->run(scaleTo(1, S()));
@@ -60,7 +54,7 @@ void HelloWorld::addSoundSwitch() {
 }
 
 void HelloWorld::addMoreButton() {
-    moreButton = addButtonSprite("more.png", {-128, 217});
+    moreButton = addUnstretched(*this, "more.png", lowered({-128, 217}));
     moreButton->run(slideAndHop({128, 217}));
 }
 

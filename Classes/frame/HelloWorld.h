@@ -15,7 +15,6 @@ public:
 private:
     /// Buttons keep their place on the glass when the tall layout raises the layer.
     engine::Vec2 lowered(engine::Vec2 designPoint) const { return designPoint - engine::Vec2{0, tallOffset}; }
-    engine::Sprite* addButtonSprite(const std::string& image, engine::Vec2 designPoint);
     engine::Action slideAndHop(engine::Vec2 designPoint) const;
     void addTitle();
     void addPlayButton();

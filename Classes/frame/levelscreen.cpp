@@ -48,8 +48,7 @@ bool levelscreen::init() {
     resetStepDoneFlags();
     addBackground(street);
     addPatients();
-    backButton = addSprite(*this, "level_back.png", {82, 97});
-    backButton->setScale(S());
+    backButton = addUnstretched(*this, "level_back.png", {82, 97});
     return true;
 }
 

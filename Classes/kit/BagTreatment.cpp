@@ -3,8 +3,7 @@
 using namespace engine;
 
 void BagTreatment::createNextSprite(int zOrder) {
-    nextSprite = addSprite(*this, "next_button_for_next_view.png", nextPoint, zOrder);
-    nextSprite->setScale(S());
+    nextSprite = addUnstretched(*this, "next_button_for_next_view.png", nextPoint, zOrder);
 }
 
 void BagTreatment::pressNextSprite() {

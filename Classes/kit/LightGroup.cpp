@@ -23,8 +23,7 @@ void LightGroup::create_light_pieces() {
     lightParticles->setTexture(LightGlobalView::glowImage(2));
 
     const auto dropIn = [this](const char* image, Vec2 from, Vec2 to) {
-        Sprite* piece = addSprite(scene, image, from, 151);
-        piece->setScale(S());
+        Sprite* piece = addUnstretched(scene, image, from, 151);
         piece->run(sequence({moveTo(1.5f, at(to)), squashWobble()}));
         return piece;
     };

@@ -49,8 +49,7 @@ constexpr float degreesPerRadian = 57.29578f;
 
 void BlueGerms::BlueGemsCreate() {
     for (Sprite*& germ : blueGerms) {
-        germ = addSprite(*bench.rig.patientLayer, blinkingImage, parkingSpot);
-        germ->setScale(S());
+        germ = addUnstretched(*bench.rig.patientLayer, blinkingImage, parkingSpot);
         germ->setAnchor({0.55f, 0});
     }
     const int layout = static_cast<int>(chance().arc4random() % layouts.size()) + 1;

@@ -90,7 +90,7 @@ void Char1_Phase1::createToolButtons() {
 }
 
 void Char1_Phase1::createHandTools() {
-    bench.toolDot = addSprite(*rig.patientLayer, "black_dot4.png", parkingSpot, 51);
+    bench.toolDot = addParked(*rig.patientLayer, "black_dot4.png", 51);
     bench.toolDot->setVisible(false);
     polisher.create();
     stainRemover.create();

@@ -14,7 +14,7 @@ constexpr Vec2 gripOffset{290, 150};
 }  // namespace
 
 void Dryer::create() {
-    dryerTool = addParked("drayer-on-teeth.png");
+    dryerTool = addPart("drayer-on-teeth.png");
 }
 
 void Dryer::pickUp() {

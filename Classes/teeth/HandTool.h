@@ -19,9 +19,7 @@ protected:
     explicit HandTool(Workbench& bench) : bench(bench) {}
     ~HandTool() = default;
 
-    engine::Sprite* addParked(const char* image) const {
-        return addSprite(bench.scene, image, parkingSpot, toolDepth);
-    }
+    engine::Sprite* addPart(const char* image) const { return addParked(bench.scene, image, toolDepth); }
 
     void flyBack(engine::Node& tool, engine::Vec2 designPoint, float seconds) const {
         tool.stopActions();

@@ -8,10 +8,10 @@ using namespace engine;
 namespace teeth {
 
 void Polisher::create() {
-    polishTool = addParked("hide_polishbtn.png");
-    polishHead = addParked("teeth-polish-round-on-face.png");
+    polishTool = addPart("hide_polishbtn.png");
+    polishHead = addPart("teeth-polish-round-on-face.png");
     polishHead->run(forever(rotateBy(0.1f, 10)));
-    polishHandpiece = addParked("Teeth-polish-on-face.png");
+    polishHandpiece = addPart("Teeth-polish-on-face.png");
 }
 
 void Polisher::pickUp() {

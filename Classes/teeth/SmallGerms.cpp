@@ -41,15 +41,14 @@ std::string blastImage(int frame) {
 void SmallGerms::smallGemsCreate() {
     Node& patientLayer = *bench.rig.patientLayer;
     for (int index = 0; index < count; ++index) {
-        smallGerms.at(index) = addSprite(patientLayer, germImage(index, 1), parkingSpot, toothDepth);
+        smallGerms.at(index) = addParked(patientLayer, germImage(index, 1), toothDepth);
         smallGerms.at(index)->setScale(restScale * S());
     }
     smallGermLayout = static_cast<int>(chance().arc4random() % layouts.size()) + 1;
     for (const int number : layouts.at(smallGermLayout - 1)) {
         smallGerms.at(number - 1)->setPosition(at(germs.at(number - 1).position));
     }
-    blastSprite = addSprite(patientLayer, blastImage(1), parkingSpot, toothDepth);
-    blastSprite->setScale(S());
+    blastSprite = addUnstretched(patientLayer, blastImage(1), parkingSpot, toothDepth);
 }
 
 void SmallGerms::smallGemsAnimation() {

@@ -27,7 +27,7 @@ constexpr std::array<Arch, 2> arches{{{1, 8, 3, 6}, {10, 18, 1, 2}}};
 }  // namespace
 
 void Spray::create() {
-    sprayTool = addParked("water-spray-used.png");
+    sprayTool = addPart("water-spray-used.png");
     mouthZone = addSprite(bench.scene, "intersection_image.png", {389, 443}, toolDepth);
     mouthZone->setVisible(false);
     sprayParticles = addAt(bench.scene, ParticleSystem::create("new_particle_spray.plist"), parkingSpot, 100);

@@ -13,7 +13,7 @@ constexpr const char* restingImage = "blackpartremove_button1.png";
 }  // namespace
 
 void StainRemover::create() {
-    stainTool = addParked(restingImage);
+    stainTool = addPart(restingImage);
 }
 
 void StainRemover::pickUp() {

@@ -15,7 +15,7 @@ constexpr float fadeSeconds = 0.5f;
 
 void Syringe::create() {
     const auto addTilted = [this](const char* image) {
-        Sprite* piece = addSprite(bench.scene, image, parkingSpot, toolDepth);
+        Sprite* piece = addParked(bench.scene, image, toolDepth);
         piece->setRotation(150);
         return piece;
     };
@@ -25,7 +25,7 @@ void Syringe::create() {
     syringeBody = addTilted("injection_part1.png");
 
     const auto addRing = [this](float scale) {
-        Sprite* ring = addSprite(bench.scene, "playarea_indicate.png", parkingSpot, toolDepth);
+        Sprite* ring = addParked(bench.scene, "playarea_indicate.png", toolDepth);
         ring->setScale(scale * S());
         return ring;
     };
