@@ -39,7 +39,7 @@ void BracesStep::slideHintIn() {
 
 void BracesStep::stepSlideIn(Node& node, Vec2 from, Vec2 to, float seconds) const {
     node.setPosition(at(from));
-    node.run(easeBackOut(sequence({show(), delay(0.2f), moveTo(seconds, at(to))})));
+    node.run(springIn(0.2f, seconds, at(to)));
 }
 
 void BracesStep::takeInHand() {

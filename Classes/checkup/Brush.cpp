@@ -87,7 +87,7 @@ private:
         Sprite* bubble =
             brushBubbles.emplace_back(addSprite(*patient.patientLayer, "brush_bubble.png", point, 5));
         bubble->setOpacity(0);
-        bubble->run(pulse(1));
+        bubble->run(throb(1));
         patient.addFollower(*bubble);
     }
 

@@ -99,7 +99,6 @@ void CheckupTool::sparkleAfter(float seconds) const {
     screen.scheduleOnce(&face1_careview::updateparticale, seconds);
 }
 
-Action CheckupTool::pulse(float secondsEachWay) const {
-    return forever(sequence(
-        {scaleTo(secondsEachWay, axes() + Vec2{0.1f, 0.1f} * S()), scaleTo(secondsEachWay, axes())}));
+Action CheckupTool::throb(float secondsEachWay) const {
+    return pulse(secondsEachWay, axes() + Vec2{0.1f, 0.1f} * S(), axes());
 }

@@ -64,7 +64,7 @@ protected:
     engine::Vec2 onPatient(engine::Vec2 point) const;
 
     /// Swells by a tenth and shrinks again, for ever.
-    engine::Action pulse(float secondsEachWay) const;
+    engine::Action throb(float secondsEachWay) const;
     void burst(const char* particles, engine::Vec2 designPoint) const;
     void sparkle() const;
     void sparkleAfter(float seconds) const;

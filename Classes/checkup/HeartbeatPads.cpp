@@ -1,4 +1,5 @@
 #include "Classes/checkup/ReadingTool.h"
+#include "Classes/frame/Feedback.h"
 #include "Classes/frame/GlobalState.h"
 
 using namespace engine;
@@ -49,7 +50,7 @@ private:
         scene.stopActions();
         patient.sadExpression();
         beginReading("heart_beat_sound.m4a");
-        heartbeatMonitor->run(easeBackOut(sequence({show(), delay(0.2f), moveTo(0.5f, at(monitorPoint))})));
+        heartbeatMonitor->run(springIn(0.2f, 0.5f, at(monitorPoint)));
         scene.scheduleOnce({this, &HeartbeatPads::heartbeat_stop_animation}, 5);
     }
 

@@ -42,7 +42,7 @@ protected:
     void finishReading(const Finish& finish) const;
 
 private:
-    engine::Action markerPulse() const { return pulse(0.5f); }
+    engine::Action markerPulse() const { return throb(0.5f); }
     void parkMarkers() const;
 
     std::vector<engine::Sprite*> markers;

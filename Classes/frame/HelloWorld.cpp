@@ -41,7 +41,7 @@ void HelloWorld::addPlayButton() {
     playButton->run(easeBackOut(sequence({delay(0.1f), moveTo(0.5f, at(lowered({386, 309})))})));
     playButton->run(scaleTo(1, S()));
     playButton->run(rotateTo(1, 360));
-    playButton->run(forever(sequence({scaleTo(0.5f, 1.2f * S()), scaleTo(0.5f, S())})));
+    playButton->run(pulse(0.5f, 1.2f * S(), S()));
 }
 
 void HelloWorld::addSoundSwitch() {

@@ -57,7 +57,7 @@ void SettingsDrawer::setting_buton_action() {
         // The end of a second closing would hide the buttons of a drawer that has opened again.
         if (style.interrupts || !drawerOpen) menu->stopActions();
         menu->run(drawerOpen ? easeBackIn(sequence({moveTo(slideSeconds, at(restPoint)), hide()}))
-                             : easeBackOut(sequence({show(), delay(wait), moveTo(slideSeconds, at(slot))})));
+                             : springIn(wait, slideSeconds, at(slot)));
     }
     if (drawerOpen) {
         scene.scheduleOnce({this, &SettingsDrawer::setting_button_close}, 0.8f);

@@ -72,7 +72,7 @@ void Char1_Phase1::createWaterDrops() {
     for (std::size_t index = 0; index < wetTeeth.size(); ++index) {
         Sprite* drop = addSprite(*rig.patientLayer, "drop-on-teeth.png",
                                  toothPositions.at(wetTeeth.at(index) - 1), toothDepth);
-        drop->run(forever(sequence({scaleTo(1, axes() + Vec2{0.1f, 0.1f}), scaleTo(1, axes())})));
+        drop->run(pulse(1, axes() + Vec2{0.1f, 0.1f}, axes()));
         drop->setVisible(false);
         bench.waterDrops.at(index) = drop;
     }

@@ -1,5 +1,7 @@
 #include "Classes/teeth/HintCard.h"
 
+#include "Classes/frame/Feedback.h"
+
 using namespace engine;
 
 namespace teeth {
@@ -11,14 +13,14 @@ constexpr Vec2 shownPoint{690, 630};
 
 void HintCard::create(Node& scene) {
     hintPicture = addSprite(scene, germsImage, shownPoint, 10);
-    pulse();
+    beckon();
 }
 
 void HintCard::slideIn(const char* image) {
     hintPicture->stopActions();
     hintPicture->run(moveTo(1, at(shownPoint)));
     hintPicture->setTexture(image);
-    pulse();
+    beckon();
 }
 
 void HintCard::slideOut() {
@@ -26,8 +28,8 @@ void HintCard::slideOut() {
     hintPicture->run(moveTo(1, at({1300, shownPoint.y})));
 }
 
-void HintCard::pulse() {
-    hintPicture->run(forever(sequence({scaleTo(0.5f, 1.1f * S()), scaleTo(0.5f, S())})));
+void HintCard::beckon() {
+    hintPicture->run(pulse(0.5f, 1.1f * S(), S()));
 }
 
 }  // namespace teeth

@@ -14,7 +14,7 @@ public:
     void slideOut();
 
 private:
-    void pulse();
+    void beckon();
 
     engine::Sprite* hintPicture = nullptr;
 };

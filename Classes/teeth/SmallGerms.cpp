@@ -1,5 +1,7 @@
 #include "Classes/teeth/SmallGerms.h"
 
+#include "Classes/frame/Feedback.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -57,8 +59,7 @@ void SmallGerms::smallGemsAnimation() {
         Sprite& sprite = *smallGerms.at(index);
         sprite.run(forever(animate({germImage(index, 1), germImage(index, 2)}, germ.secondsPerFrame)));
         sprite.run(forever(sequence({rotateTo(2, germ.swayDegrees), rotateTo(2, -germ.swayDegrees)})));
-        sprite.run(
-            forever(sequence({scaleTo(0.5f, Vec2{0.6f, 0.65f} * S()), scaleTo(0.5f, restScale * S())})));
+        sprite.run(pulse(0.5f, Vec2{0.6f, 0.65f} * S(), Vec2{restScale, restScale} * S()));
     }
 }
 

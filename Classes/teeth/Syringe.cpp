@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/frame/Feedback.h"
 #include "Classes/frame/GlobalState.h"
 
 using namespace engine;
@@ -57,14 +58,12 @@ void Syringe::pickUp() {
     syringePlunger->setPosition(at({207, 255}));
     syringeHint->setPosition(at({437, 539}));
     injectionTarget->setPosition(at({506, 415}));
-    injectionTarget->run(forever(sequence({scaleTo(0.5f, 0.6f * S()), scaleTo(0.5f, 0.4f * S())})));
+    injectionTarget->run(pulse(0.5f, 0.6f * S(), 0.4f * S()));
 
-    const Action wide = scaleTo(0.1f, at({1.15f, 0.9f}));
-    const Action tall = scaleTo(0.1f, at({0.9f, 1.1f}));
-    syringeBody->run(sequence({wide, tall, wide, tall, scaleTo(0.1f, S())}));
-    for (Sprite* piece : {syringeBarrel, syringePlunger}) {
-        piece->run(sequence({wide, tall, wide, tall, scaleTo(0.1f, axes())}));
-    }
+    const Vec2 wide = at({1.15f, 0.9f});
+    const Vec2 tall = at({0.9f, 1.1f});
+    syringeBody->run(wobble(wide, tall, {S(), S()}));
+    for (Sprite* piece : {syringeBarrel, syringePlunger}) piece->run(wobble(wide, tall, axes()));
 }
 
 bool Syringe::gripPlunger(const Finger& finger) {

@@ -82,9 +82,7 @@ void Char1_Phase1::button_changed() {
 
 void Char1_Phase1::returnInjectionButton() {
     injectionButton.restore();
-    const Action wide = scaleTo(0.1f, at({1.1f, 0.9f}));
-    const Action tall = scaleTo(0.2f, at({0.9f, 1.1f}));
-    injectionButton.item->run(sequence({wide, tall, wide, tall, scaleTo(0.1f, S())}));
+    injectionButton.item->run(wobble(at({1.1f, 0.9f}), at({0.9f, 1.1f}), {S(), S()}, 0.2f));
 }
 
 void Char1_Phase1::allbutton_enabled() {
