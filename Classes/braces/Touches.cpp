@@ -14,7 +14,7 @@ void clip_view::xtTouchesBegan(Touches touches) {
 void clip_view::xtTouchesMoved(Touches touches) {
     rememberTouch(touches);
     // Before the head turns after the finger.
-    const Vec2 onPatient = rig.patientLayer->toLocal(toWorld()(lastTouch));
+    const Vec2 onPatient = rig.onPatient(lastTouch);
     rig.touchMoved(lastTouch);
     if (light.light_touch_moved(lastTouch)) return;
     if (BracesStep* step = chair.stepInHand()) step->touchMoved({lastTouch, onPatient});

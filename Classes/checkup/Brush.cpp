@@ -118,7 +118,7 @@ private:
     void drag(Vec2 finger) override {
         if (finger.x > 300 * sx) closeBag();
         brushTool->setPosition(finger);
-        brushDropHotspot->setPosition(onPatient(finger) + bristles);
+        brushDropHotspot->setPosition(patient.onPatient(finger) + bristles);
         const auto isBrushed = [head = brushDropHotspot->box()](const Sprite* sprite) {
             return sprite->box().intersects(head);
         };

@@ -83,10 +83,6 @@ void CheckupTool::reset() {
     screen.scheduleOnce(&face1_careview::allbutton_enabled, 0.1f);
 }
 
-Vec2 CheckupTool::onPatient(Vec2 point) const {
-    return patient.patientLayer->toLocal(scene.toWorld()(point));
-}
-
 void CheckupTool::burst(const char* particles, Vec2 designPoint) const {
     screen.readingStars = addAt(scene, ParticleSystem::create(particles), designPoint, 100);
 }

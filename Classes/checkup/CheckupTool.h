@@ -60,9 +60,6 @@ protected:
     void flyHome(float resetDelay) const;
     float flyBackTime() const;
 
-    /// A point of the scene, with the patient's zoom and rise undone.
-    engine::Vec2 onPatient(engine::Vec2 point) const;
-
     /// Swells by a tenth and shrinks again, for ever.
     engine::Action throb(float secondsEachWay) const;
     void burst(const char* particles, engine::Vec2 designPoint) const;

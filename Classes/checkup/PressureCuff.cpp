@@ -45,7 +45,7 @@ private:
     void drag(Vec2 finger) override {
         if (finger.x > columnEdge * sx) closeBag();
         placeParts(finger);
-        pressureDropHotspot->setPosition(onPatient(finger) + cuffOffset);
+        pressureDropHotspot->setPosition(patient.onPatient(finger) + cuffOffset);
         if (!pressureDropHotspot->box().intersects(pressureMarker->box())) return;
         dropAt(fit->placed);
         pressureNeedle->setPosition(at(fit->needle));

@@ -19,6 +19,8 @@ public:
 
     /// What a scene adds to it breathes and zooms with the patient. Null before `Character_Set`.
     engine::Layer* patientLayer = nullptr;
+    /// A point of the scene in the space of `patientLayer`, with the patient's zoom and rise undone.
+    engine::Vec2 onPatient(engine::Vec2 point) const { return patientLayer->toLocal(scene.toWorld()(point)); }
     /// Null for a part that this rig hasn't got.
     engine::Sprite* part(Part which) const;
     /// This patient's row of a table; null with no patient.

@@ -7,7 +7,7 @@ using teeth::Finger;
 
 Finger Char1_Phase1::readFinger(Touches touches) {
     rememberTouch(touches);
-    return {lastTouch, touches.front().previous, rig.patientLayer->toLocal(lastTouch)};
+    return {lastTouch, touches.front().previous, rig.onPatient(lastTouch)};
 }
 
 void Char1_Phase1::xtTouchesBegan(Touches touches) {
