@@ -22,17 +22,15 @@ class GameLibrary {
 public:
     explicit GameLibrary(const std::filesystem::path& file) : handle(dlopen(file.c_str(), RTLD_LAZY)) {}
 
-    template <class Function>
-    using Entry = Function* const;
-
-    Entry<decltype(JNI_OnLoad)> load = find<decltype(JNI_OnLoad)>("JNI_OnLoad");
-    Entry<decltype(JNI_OnUnload)> unload = find<decltype(JNI_OnUnload)>("JNI_OnUnload");
-    Entry<decltype(dentistRendererInit)> rendererInit =
-        find<decltype(dentistRendererInit)>("dentistRendererInit");
-    Entry<void(int, int)> surfaceResized = find<decltype(dentistSurfaceResized)>("dentistSurfaceResized");
-    Entry<double(double)> frame = find<decltype(dentistFrame)>("dentistFrame");
-    Entry<decltype(dentistTouches)> touches = find<decltype(dentistTouches)>("dentistTouches");
-    Entry<void()> backKey = find<decltype(dentistBackKey)>("dentistBackKey");
-    Entry<void()> enterBackground = find<decltype(dentistEnterBackground)>("dentistEnterBackground");
-    Entry<void()> enterForeground = find<decltype(dentistEnterForeground)>("dentistEnterForeground");
+#define ENTRY(member, name) decltype(name)* const member = find<decltype(name)>(#name)
+    ENTRY(load, JNI_OnLoad);
+    ENTRY(unload, JNI_OnUnload);
+    ENTRY(rendererInit, dentistRendererInit);
+    ENTRY(surfaceResized, dentistSurfaceResized);
+    ENTRY(frame, dentistFrame);
+    ENTRY(touches, dentistTouches);
+    ENTRY(backKey, dentistBackKey);
+    ENTRY(enterBackground, dentistEnterBackground);
+    ENTRY(enterForeground, dentistEnterForeground);
+#undef ENTRY
 };

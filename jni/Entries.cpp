@@ -56,7 +56,7 @@ void dentistRendererInit(JNIEnv*, HostRenderer*, int width, int height) {
     if (game) {
         renderer().contextReplaced();
         textures().reloadAll();
-        notifications().post("event_come_to_foreground");
+        notifications().post(contextRestored);
     } else if (virtualMachine) {
         game.emplace(*virtualMachine);
         dentistSurfaceResized(width, height);

@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "Classes/frame/AlertView.h"
@@ -12,11 +10,8 @@ namespace {
 
 constexpr int answerSeen = 1000;
 
-void dump(std::string answer) {
-    // As in the log, text from outside must neither forge a line nor steer the terminal.
-    std::ranges::replace_if(
-        answer, [](unsigned char byte) { return std::iscntrl(byte) != 0; }, '?');
-    std::printf("Http Test, dump data: %s\n", answer.c_str());
+void dump(const std::string& answer) {
+    std::printf("Http Test, dump data: %s\n", printable(answer).c_str());
     std::fflush(stdout);
 }
 

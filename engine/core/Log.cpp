@@ -20,13 +20,16 @@ namespace {
 }
 
 void write(Severity severity, std::string line) {
-    // Text from outside must neither forge a line nor steer the terminal.
-    std::replace_if(
-        line.begin(), line.end(), [](unsigned char c) { return std::iscntrl(c); }, '?');
-    platform().log(severity, line);
+    platform().log(severity, printable(std::move(line)));
 }
 
 }  // namespace
+
+std::string printable(std::string text) {
+    const auto isControl = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
+    std::ranges::replace_if(text, isControl, '?');
+    return text;
+}
 
 std::string formatted(const char* format, ...) {
     std::va_list arguments;

@@ -6,7 +6,10 @@ namespace engine {
 
 [[gnu::format(printf, 1, 2)]] std::string formatted(const char* format, ...);
 
-/// Writes a line to the host's log, for the frame thread only. Control characters are shown as '?'.
+/// With '?' for each control character: text from outside must neither forge a line nor steer the terminal.
+std::string printable(std::string text);
+
+/// Writes a `printable` line to the host's log, for the frame thread only.
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 

@@ -9,6 +9,8 @@ namespace engine {
 
 /// Posted while the GL context is still there, before the game goes to the background.
 inline constexpr const char* goingToBackground = "event_come_to_background";
+/// Posted once a new GL context has taken the place of a lost one.
+inline constexpr const char* contextRestored = "event_come_to_foreground";
 
 /// Named events for whoever cares.
 class Notifications {

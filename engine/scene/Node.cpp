@@ -67,13 +67,6 @@ void Node::removeFromParent() {
     owner = nullptr;
 }
 
-Node* Node::childWithTag(int tag) const {
-    for (const Ref<Node>& child : offspring) {
-        if (child->label == tag) return child.get();
-    }
-    return nullptr;
-}
-
 void Node::enter() {
     if (running) return;
     running = true;

@@ -79,7 +79,6 @@ public:
     void setZOrder(int zOrder);
     int tag() const { return label; }
     void setTag(int tag) { label = tag; }
-    Node* childWithTag(int tag) const;
     bool isRunning() const { return running; }
 
     // Actions, played in the order they were started.
