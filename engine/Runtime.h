@@ -7,8 +7,7 @@
 namespace engine {
 
 /// Owns the engine's services. `director()`, `audio()` and the like answer while one exists.
-/// It reads the settings "assets" (a folder), "seed" (a number; else random) and "sound" ("off" opens no
-/// device).
+/// Its settings are "assets" (a folder), "seed" (a number; else random) and "sound" ("off" opens no device).
 class Runtime {
 public:
     struct Services;

@@ -1,7 +1,6 @@
 #pragma once
 
-// All that the game library exports. Every entry but the first must be called on the thread that owns the GL
-// context.
+// All that the game library exports. Every entry but the first must be called on the GL context's thread.
 
 extern "C" {
 

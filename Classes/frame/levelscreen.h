@@ -4,8 +4,7 @@
 
 #include "Classes/frame/Screen.h"
 
-/// The carousel on which the child chooses a patient: a drag turns it one place, and a tap takes the front
-/// one.
+/// The carousel of patients: a drag turns it one place, and a tap chooses the one in front.
 class levelscreen : public Screen {
 public:
     static engine::Ref<levelscreen> create() { return engine::make<levelscreen>(); }

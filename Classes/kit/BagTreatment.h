@@ -22,8 +22,7 @@ protected:
     void createPainMarker(engine::Node& patientLayer, engine::Vec2 designPoint, int zOrder);
     void painparticle_action();
 
-    /// A tool near the column flies back faster. False if `lastTouch` is on the dividing line, and decides
-    /// nothing.
+    /// A tool near the column flies back faster. False if `lastTouch` is right on the dividing line.
     bool updateFlyBackTime();
 
     ToolBag bag;

@@ -54,11 +54,9 @@ public:
     void startRandomExpressions();
     void stopRandomExpressions();
 
-    /// Zooms every layer to 1.5 about the window's centre. That ends the idle motion, and cancels
-    /// `breatheSoon`.
+    /// Zooms every layer to 1.5 about the window's centre. Ends the idle motion, and cancels `breatheSoon`.
     void zoomIn(float seconds = 1);
-    /// Zooms every layer back to 1. A bobbing patient bobs again at once; a breathing one needs
-    /// `breatheSoon`.
+    /// Zooms every layer back to 1. Bobbing resumes at once; breathing needs `breatheSoon`.
     void zoomOut(float seconds = 1);
     /// Stops every layer and puts it at scale 1 and (0, 0) at once.
     void snapBack();

@@ -64,8 +64,8 @@ void BlueGerms::BlueGemsCreate() {
 
 void BlueGerms::BlueGemsAnimation() {
     for (int index = 0; index < count; ++index) {
-        if (!blueGerms.at(index) || (germAnimationSelector != index && germAnimationSelector != everyGerm))
-            continue;
+        const bool selected = germAnimationSelector == index || germAnimationSelector == everyGerm;
+        if (!selected || !blueGerms.at(index)) continue;
         std::vector<std::string> frames{blinkingImage};
         frames.insert(frames.end(), idles.at(index).stares, staringImage);
         blueGerms.at(index)->run(forever(animate(frames, idles.at(index).secondsPerFrame)));

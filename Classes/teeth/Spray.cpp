@@ -46,16 +46,20 @@ bool Spray::drag(const Finger& finger) {
     wetTeeth(tip);
     // Each tooth has its say and the last one decides, so outside the mouth zone only tooth 19 is sprayed.
     for (const Sprite* tooth : bench.teeth) {
-        tip.intersects(mouthZone->box()) || tip.intersects(tooth->box()) ? squirt(finger) : shutOff();
+        if (tip.intersects(mouthZone->box()) || tip.intersects(tooth->box())) {
+            squirt(finger);
+        } else {
+            shutOff();
+        }
     }
     return true;
 }
 
 void Spray::wetTeeth(const Box& tip) {
+    const auto isSprayed = [&tip](const Sprite* tooth) { return tip.intersects(tooth->box()); };
     for (const Arch& arch : arches) {
         const std::span row(&bench.teeth.at(arch.firstTooth - 1), arch.lastTooth - arch.firstTooth + 1);
-        if (std::ranges::none_of(row, [&tip](const Sprite* tooth) { return tip.intersects(tooth->box()); }))
-            continue;
+        if (std::ranges::none_of(row, isSprayed)) continue;
         for (int drop = arch.firstDrop; drop <= arch.lastDrop; ++drop) {
             bench.waterDrops.at(drop - 1)->setVisible(true);
         }

@@ -4,8 +4,7 @@
 
 #include "engine/Engine.h"
 
-/// The short names that `ZubImage`, `ZubButton` and `ZubButtonImage` share. It adds no data to the engine's
-/// class.
+/// The short names that `ZubImage`, `ZubButton` and `ZubButtonImage` share. It adds no data to its base.
 template <std::derived_from<engine::Node> Base>
 class ZubNode : public Base {
 public:

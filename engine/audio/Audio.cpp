@@ -23,9 +23,8 @@ auto withId(EffectId id) {
     return [id](const Audio::Voice& voice) { return voice.id == id; };
 }
 
-/// Some effects are asked for on every move of a finger, and starting them afresh that often would only
-/// crackle. So a voice that gives way to its own file hands on the sound in progress, if that loops or has
-/// barely begun.
+/// Some effects are asked for on every move of a finger, and would crackle if started afresh that often.
+/// So a voice that gives way to its own file hands on its sound, if that loops or has barely begun.
 bool carriesOn(const Audio::Voice& voice, Repeat repeat) {
     if (voice.repeat != repeat) return false;
     return repeat == Repeat::loop || voice.secondsPlayed < shortestRestart;

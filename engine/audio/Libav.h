@@ -14,8 +14,7 @@ extern "C" {
 namespace engine {
 
 /// The calls that the decoder makes, looked up when the first sound is decoded. Linking them instead would
-/// put the loading of some 130 shared libraries before the first frame. Throws if a library or a call is
-/// missing.
+/// put the loading of some 130 shared libraries before the first frame. Throws if one is missing.
 class Libav {
     class Library {
     public:

@@ -68,8 +68,7 @@ public:
         decode(nullptr);
         convert(nullptr, 0);
 
-        // The libraries drop the priming of both codecs and the padding of an MP3, but not the padding of
-        // AAC.
+        // The libraries drop the priming of both codecs and the padding of MP3, but not that of AAC.
         if (codec->codec_id == AV_CODEC_ID_AAC && stated > 0 && stated < std::ssize(samples))
             samples.resize(stated);
         if (samples.empty()) throw std::runtime_error("It holds no sound");
@@ -87,9 +86,8 @@ private:
 
     void openCodec() {
         const AVCodec* kind = nullptr;
-        stream =
-            input
-                ->streams[check(av().av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &kind, 0))];
+        const int index = check(av().av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &kind, 0));
+        stream = input->streams[index];
         codec = own(av().avcodec_alloc_context3(kind));
         check(av().avcodec_parameters_to_context(codec.get(), stream->codecpar));
         codec->pkt_timebase = stream->time_base;

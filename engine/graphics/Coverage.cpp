@@ -51,9 +51,8 @@ Coverage::Kind Coverage::within(const Box& shares) const {
     const int bottom = cellAt(shares.bottom * pixels.height - 1, rows);
     const int top = cellAt(shares.top * pixels.height + 1, rows) + 1;
     const auto allAre = [&](int Counts::*kind) {
-        return upTo(right, top).*kind - upTo(left, top).*kind - upTo(right, bottom).*kind +
-                   upTo(left, bottom).*kind ==
-               (right - left) * (top - bottom);
+        const auto below = [&](int row) { return upTo(right, row).*kind - upTo(left, row).*kind; };
+        return below(top) - below(bottom) == (right - left) * (top - bottom);
     };
     if (allAre(&Counts::clear)) return Kind::clear;
     return allAre(&Counts::solid) ? Kind::solid : Kind::mixed;

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-/// A number that differs from particle to particle: the key "x" gives its middle, "xVariance" how far it
-/// strays.
+/// A number that varies between particles: the key "x" gives its middle, "xVariance" how far it strays.
 struct Spread {
     float middle = 0;
     float variance = 0;

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-/// A method bound to its object. Two are equal when object and method are, which is how timers are told
-/// apart.
+/// A method bound to its object. Two are equal when object and method are, which tells timers apart.
 class Method {
 public:
     template <class Owner>
