@@ -286,7 +286,7 @@ TEST(Braces, ACircleTakesFiftyOneRubsOverAnyNumberOfUses) {
     const auto rub = [&](int times) {
         game.carry(bonding, {384, 100});
         game.happened.played.clear();
-        const Vec2 finger = circle.toWorld()(circle.size().centre()) - Vec2{15, 150};
+        const Vec2 finger = onScreen(circle) - Vec2{15, 150};
         for (int move = 0; move < times; ++move) game.move(finger + Vec2{0, move % 2 == 0 ? 1.0f : 0});
         game.up();
         game.wait(2);
@@ -319,7 +319,7 @@ TEST(Braces, PressingNextWithASecondFingerLeavesTheFollowingStepPlayable) {
             if (then == Then::liftsAtOnce) game.up(1);
             game.slide({384, 800}, 1.6);
             if (then == Then::takesTheNextTool) game.down(game.whereDrawn(following.grip), 2);
-            while (!game.fingersDown().empty()) game.up(game.fingersDown().begin()->first);
+            game.liftAll();
             game.wait(2);
 
             game.expectOnlyEquipmentOf(step + 1);

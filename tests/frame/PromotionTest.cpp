@@ -22,11 +22,6 @@ void awaitAnswer(Game& game) {
     game.wait(1.2);
 }
 
-void press(Game& game, const char* button) {
-    game.tapOn(button);
-    game.wait(Game::frameSeconds);
-}
-
 void expectUsableMenu(Game& game) {
     EXPECT_THAT(game.labels(), IsEmpty());
     game.tapOn("soundon.png");
@@ -62,7 +57,7 @@ TEST(Promotion, IsOfferedOnceAndOkOpensItsStorePage) {
                 UnorderedElementsAre("FREE for a limited time! Try it Now?", "Kite Day", "OK", "Cancel"));
     EXPECT_EQ(game.timesLogged("GET test1 completed"), 1);
 
-    press(game, okButton);
+    game.press(okButton, Game::frameSeconds);
     EXPECT_THAT(game.labels(), IsEmpty());
     EXPECT_THAT(game.happened.urls, ElementsAre("market://details?id=org.kites_2"));
 
@@ -85,7 +80,7 @@ TEST(Promotion, AlertDimsAndBlocksTheMenuUntilCancelled) {
     game.wait(0.1);
     EXPECT_THAT(game.happened.played, IsEmpty());
 
-    press(game, cancelButton);
+    game.press(cancelButton, Game::frameSeconds);
     EXPECT_THAT(game.happened.urls, IsEmpty());
     expectUsableMenu(game);
 }
@@ -105,7 +100,7 @@ TEST(Promotion, OddAnswersAreShownHarmlesslyAndCannotAddToTheLink) {
         awaitAnswer(game);
         game.shot();
         EXPECT_THAT(game.labels(), Contains(name));
-        press(game, okButton);
+        game.press(okButton, Game::frameSeconds);
         EXPECT_THAT(game.happened.urls, ElementsAre("market://details?id=" + id));
         expectUsableMenu(game);
     }

@@ -43,18 +43,11 @@ struct Kit : testing::Test {
         screen = &game.open<Workshop>();
         game.wait(2.1);
     }
-    void press(const std::string& image, double thenWait) {
-        game.tapOn(image);
-        game.wait(thenWait);
-    }
-    static std::vector<Vec2> pointsOf(const std::string& image) {
-        std::vector<Vec2> points;
-        for (const DrawnSprite& sprite : Game::allDrawn(image)) points.push_back(sprite.anchor);
-        return points;
-    }
+
     static void expectToolsInColumn() {
-        EXPECT_THAT(pointsOf("brush_button"), ElementsAre(IsAt(100, 660), IsAt(100, 520), IsAt(100, 385),
-                                                          IsAt(100, 250), IsAt(100, 110)));
+        EXPECT_THAT(
+            Game::anchorsOf("brush_button"),
+            ElementsAre(IsAt(100, 660), IsAt(100, 520), IsAt(100, 385), IsAt(100, 250), IsAt(100, 110)));
     }
     static std::string glow() { return Game::particles("Light_Particals.plist").at(0)->texture()->name(); }
 
@@ -71,25 +64,25 @@ TEST_F(Kit, TheBagPutsItsToolsAwayAndBringsThemBack) {
     EXPECT_TRUE(game.isDrawn("newbag2"));
     game.tap({100, 820});
     game.wait(0.5);
-    EXPECT_THAT(pointsOf("brush_button"), IsEmpty());
+    EXPECT_THAT(Game::anchorsOf("brush_button"), IsEmpty());
     EXPECT_EQ(game.timesPlayed("On bag.mp3"), 0);
 
-    press("newbag1", 0.6);
+    game.press("newbag1", 0.6);
     expectToolsInColumn();
     EXPECT_EQ(game.timesPlayed("On bag.mp3"), 1);
 }
 
 TEST_F(Kit, ABagClosedTwiceAndOpenedAtOnceStillBringsEveryToolBack) {
     // The lowest tool is the last to rise, so it can be carried out while the bag is already closing.
-    press("newbag1", 0.45);
+    game.press("newbag1", 0.45);
     game.drag({100, 110}, {300, 110}, 0.25);
     game.wait(0.15);
-    press("newbag1", 2);
+    game.press("newbag1", 2);
     expectToolsInColumn();
 }
 
 TEST_F(Kit, TheLampTakesTheColourChosenOnTheOverlay) {
-    press("playarea_light_btn_Off", 0.1);
+    game.press("playarea_light_btn_Off", 0.1);
     EXPECT_EQ(glow(), "Light2_Particals.png");
 
     game.tap(lightHandle);
@@ -107,7 +100,7 @@ TEST_F(Kit, TheLampTakesTheColourChosenOnTheOverlay) {
     EXPECT_EQ(glow(), "Light7_Particals.png");
     EXPECT_EQ(game.timesLogged("Light Tag - 7"), 1);
 
-    press("playarea_light_btn_On", 0.1);
+    game.press("playarea_light_btn_On", 0.1);
     EXPECT_THAT(game.particles("Light_Particals.plist"), IsEmpty());
 }
 
@@ -142,41 +135,41 @@ TEST_F(Kit, TheBoardTicksTheDoneRowsOneAfterAnotherAndShutsOutTheScene) {
     var_nb_brush = 2;
     const auto bar = IsAt(225, 239);
     for (int opening = 0; opening < 2; ++opening) {
-        press("popup_button", 1.5);
-        EXPECT_THAT(pointsOf("right.png"), ElementsAre(bar, IsAt(149, 707)));
+        game.press("popup_button", 1.5);
+        EXPECT_THAT(Game::anchorsOf("right.png"), ElementsAre(bar, IsAt(149, 707)));
         game.wait(0.2);
-        EXPECT_THAT(pointsOf("right.png"), ElementsAre(bar, IsAt(149, 707), IsAt(468, 295)));
+        EXPECT_THAT(Game::anchorsOf("right.png"), ElementsAre(bar, IsAt(149, 707), IsAt(468, 295)));
         EXPECT_FLOAT_EQ(game.allDrawn("right.png").front().node->scale().x, 2 * 0.083f);
         game.tap({100, 660});
         EXPECT_EQ(screen->touchesHeard, 0);
-        press("playarea_injury_complete_close", 0.5);
-        EXPECT_THAT(pointsOf("right.png"), IsEmpty());
+        game.press("playarea_injury_complete_close", 0.5);
+        EXPECT_THAT(Game::anchorsOf("right.png"), IsEmpty());
         EXPECT_FALSE(game.isDrawn("popup_boardchng"));
     }
 }
 
 TEST_F(Kit, TheBoardReopenedAtOnceCanStillBeClosed) {
-    press("popup_button", 1);
-    press("playarea_injury_complete_close", 0.05);
-    press("popup_button", 1);
+    game.press("popup_button", 1);
+    game.press("playarea_injury_complete_close", 0.05);
+    game.press("popup_button", 1);
     EXPECT_EQ(game.drawn("popup_boardchng").node->scale().x, 1);
-    press("playarea_injury_complete_close", 1);
+    game.press("playarea_injury_complete_close", 1);
     EXPECT_FALSE(game.isDrawn("playarea_injury_complete_bg"));
 }
 
 TEST_F(Kit, TheDrawerSlidesOutSwitchesTheSoundAndSlidesBack) {
-    press("settingclose", 0.1);
-    press("settingclose", 1.3);
+    game.press("settingclose", 0.1);
+    game.press("settingclose", 1.3);
     EXPECT_THAT(game.whereDrawn("home"), IsAt(712, 757));
     EXPECT_THAT(game.whereDrawn("level_screen"), IsAt(712, 577));
     EXPECT_FALSE(game.isDrawn("share"));
 
-    press("playareasound_on", 0);
+    game.press("playareasound_on", 0);
     EXPECT_THAT(game.whereDrawn("playareasound_offf"), IsAt(712, 667));
     EXPECT_EQ(game.timesLogged("off : 1"), 1);
     EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
 
-    press("settingopen", 1);
+    game.press("settingopen", 1);
     EXPECT_FALSE(game.isDrawn("home"));
     EXPECT_TRUE(game.isDrawn("settingopen"));
     game.wait(0.1);
@@ -184,7 +177,7 @@ TEST_F(Kit, TheDrawerSlidesOutSwitchesTheSoundAndSlidesBack) {
 }
 
 TEST_F(Kit, TheDrawerClosedTwiceAndOpenedAtOnceKeepsItsButtons) {
-    for (const double pause : {2.0, 0.6, 0.4, 2.0}) press("setting", pause);
+    for (const double pause : {2.0, 0.6, 0.4, 2.0}) game.press("setting", pause);
     EXPECT_TRUE(game.isDrawn("settingopen"));
     EXPECT_THAT(game.whereDrawn("home"), IsAt(712, 757));
 }
@@ -196,7 +189,7 @@ TEST_F(Kit, NoLoopOutlivesTheScreenByAnyExitButTheClickIsHeard) {
     } exits[] = {{"home", "HelloWorld"}, {"level_screen", "levelscreen"}, {nullptr, "HelloWorld"}};
     for (const auto& [button, leadsTo] : exits) {
         start();
-        press("settingclose", 1.5);
+        game.press("settingclose", 1.5);
         game.tap({100, 660});
         EXPECT_THAT(game.loopsSounding(), ElementsAre("Tooth Brush.m4a"));
         button ? game.tapOn(button) : game.back();

@@ -136,28 +136,23 @@ TEST_F(Decorating, AStrokeAcrossTheScreenIsOnePassAndOneDrawCall) {
 }
 
 TEST_F(Decorating, ThePaletteStripsKeepInStepAndStartOverWhenOpenedAgain) {
-    const auto places = [](const char* image) {
-        std::vector<Vec2> all;
-        for (const DrawnSprite& sprite : Game::allDrawn(image)) all.push_back(sprite.anchor);
-        return all;
-    };
     const std::vector<Pixel> bare = picture();
-    const std::vector<Vec2> start = places("pencil-icon02.png");
+    const std::vector<Vec2> start = Game::anchorsOf("pencil-icon02.png");
     for (const float travel : {-400.0f, 700.0f, -333.0f}) {
         game.drag(game.whereDrawn("pencil-icon02.png"),
                   game.whereDrawn("pencil-icon02.png") + Vec2{travel, 0}, 0.2);
         for (int frame = 0; frame < 15; ++frame) {
             game.wait(Game::frameSeconds);
-            ASSERT_EQ(places("pencil-icon01.png"), places("pencil-icon02.png"));
+            ASSERT_EQ(Game::anchorsOf("pencil-icon01.png"), Game::anchorsOf("pencil-icon02.png"));
         }
     }
-    EXPECT_NE(places("pencil-icon02.png"), start);
+    EXPECT_NE(Game::anchorsOf("pencil-icon02.png"), start);
     EXPECT_EQ(game.timesPlayed("touch-sound.m4a"), 0);
 
     play::chooseCategory(game, Category::brushes);
     EXPECT_FALSE(game.isDrawn("pencil-icon"));
     play::chooseCategory(game, Category::palette);
-    EXPECT_EQ(places("pencil-icon02.png"), start);
+    EXPECT_EQ(Game::anchorsOf("pencil-icon02.png"), start);
     EXPECT_TRUE(picture() == bare);
 }
 

@@ -17,6 +17,12 @@ DrawnSprite Game::drawn(const std::string& imagePrefix) {
     return found.back();
 }
 
+std::vector<Vec2> Game::anchorsOf(const std::string& imagePrefix) {
+    std::vector<Vec2> anchors;
+    for (const DrawnSprite& sprite : allDrawn(imagePrefix)) anchors.push_back(sprite.anchor);
+    return anchors;
+}
+
 std::vector<std::string> Game::loopsSounding() {
     std::vector<std::string> files;
     for (const Audio::Voice& voice : audio().voices()) {

@@ -37,7 +37,18 @@ public:
     static DrawnSprite drawn(const std::string& imagePrefix);
     /// The centre of its box.
     static engine::Vec2 whereDrawn(const std::string& imagePrefix) { return drawn(imagePrefix).box.centre(); }
+    /// Where the anchor of each of them is, back to front.
+    static std::vector<engine::Vec2> anchorsOf(const std::string& imagePrefix);
+
     void tapOn(const std::string& imagePrefix) { tap(whereDrawn(imagePrefix)); }
+    void press(const std::string& imagePrefix, double thenWait) {
+        tapOn(imagePrefix);
+        wait(thenWait);
+    }
+    /// Lifts the fingers that are down, one after another.
+    void liftAll() {
+        while (!fingersDown().empty()) up(fingersDown().begin()->first);
+    }
 
     /// The files of the looping effects that can be heard now.
     static std::vector<std::string> loopsSounding();
@@ -46,6 +57,11 @@ public:
     /// The particle systems made from this file that are in the scene and not hidden.
     static std::vector<const engine::ParticleSystem*> particles(const std::string& file);
 };
+
+/// Where a point of a node, given from its centre, is on the screen now.
+inline engine::Vec2 onScreen(const engine::Node& node, engine::Vec2 offset = {}) {
+    return node.toWorld()(node.size().centre() + offset);
+}
 
 MATCHER_P3(IsNear, x, y, tolerance, "") {
     return engine::distance(arg, {static_cast<float>(x), static_cast<float>(y)}) <= tolerance;

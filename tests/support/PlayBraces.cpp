@@ -15,11 +15,6 @@ constexpr Vec2 belowTheMouth{384, 200};
 constexpr Vec2 applicatorTip{15, 150};
 constexpr Vec2 placingTip{8, 90};
 
-/// Where a point of a sprite's picture, given from its centre, is on the screen now.
-Vec2 onScreen(const Node& node, Vec2 offset = {}) {
-    return node.toWorld()(node.size().centre() + offset);
-}
-
 const Node& tooth(int number) {
     return *Game::drawn(formatted("Thirdview_character1_orignal_teeth%d.png", number)).node;
 }

@@ -18,13 +18,12 @@ void tapStripItem(Driver& game, const std::string& anyItem, int number) {
     });
     ASSERT_TRUE(inStrip != shown.end()) << "no strip shows " << anyItem;
     const Node& item = *inStrip->node->parent()->children().at(number - 1);
-    const auto whereIsItem = [&item] { return item.toWorld()(item.size().centre()); };
-    for (int drags = 0; drags < 6 && whereIsItem().x > 730; ++drags) {
+    for (int drags = 0; drags < 6 && onScreen(item).x > 730; ++drags) {
         // Slowly enough not to fling.
         game.drag({700, stripLine}, {300, stripLine}, 0.8);
         game.wait(0.2);
     }
-    game.tap(whereIsItem());
+    game.tap(onScreen(item));
     game.wait(0.2);
 }
 

@@ -7,18 +7,9 @@
 
 using namespace engine;
 
-namespace {
-
-void pressAndWait(Game& game, const std::string& button, double seconds) {
-    game.tapOn(button);
-    game.wait(seconds);
-}
-
-}  // namespace
-
 void choosePatient(Game& game, int patient) {
     game.wait(2);
-    pressAndWait(game, "play.png", 0.5);
+    game.press("play.png", 0.5);
     const Vec2 front{386, 450};
     for (int turn = 0; turn < 4 && game.drawn("char").image != formatted("char%d_anim1.png", patient);
          ++turn) {
@@ -30,10 +21,10 @@ void choosePatient(Game& game, int patient) {
 }
 
 int ticksOnBoard(Game& game) {
-    pressAndWait(game, "popup_button", 2);
+    game.press("popup_button", 2);
     // The progress bar is made of the same picture, and lies under the board.
     const std::vector<DrawnSprite> marks = game.allDrawn("right.png");
-    pressAndWait(game, "playarea_injury_complete_close", 0.6);
+    game.press("playarea_injury_complete_close", 0.6);
     return marks.empty() ? 0 : static_cast<int>(marks.size()) - 1;
 }
 
@@ -49,13 +40,13 @@ void playThrough(Game& game, int patient, const std::function<void()>& onArrival
     EXPECT_EQ(enter_character, patient);
     playCheckup(game);
     EXPECT_EQ(ticksOnBoard(game), 5);
-    pressAndWait(game, "next_button", 0.6);
+    game.press("next_button", 0.6);
 
     arriveAt("Char1_Phase1");
     playTeeth(game);
     EXPECT_FALSE(game.isDrawn("playarea_Germ") || game.isDrawn("new_blue_germ"));
     EXPECT_EQ(ticksOnBoard(game), 10);
-    pressAndWait(game, "next_button", 0.6);
+    game.press("next_button", 0.6);
 
     arriveAt("clip_view");
     BracesPlayer braces(game);
@@ -68,6 +59,6 @@ void playThrough(Game& game, int patient, const std::function<void()>& onArrival
 
     arriveAt("Design");
     play::decorate(game);
-    pressAndWait(game, "home.png", 0.1);
+    game.press("home.png", 0.1);
     EXPECT_EQ(game.screen(), "HelloWorld");
 }

@@ -129,7 +129,7 @@ void hammer(Game& game, unsigned seed) {
         }
         game.wait(random() % 8 == 0 ? between(0, 1) : 0);
     }
-    while (!game.fingersDown().empty()) game.up(game.fingersDown().begin()->first);
+    game.liftAll();
 }
 
 TEST_F(Teeth, EveryStepCanStillBeDoneAfterAToddlerHasBeenAtIt) {

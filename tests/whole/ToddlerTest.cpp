@@ -95,7 +95,7 @@ void expectNothingIsLeftInHand() {
 }
 
 void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
-    while (!game.fingersDown().empty()) game.up(game.fingersDown().begin()->first);
+    game.liftAll();
     game.wait(1.1);
     const auto closePanels = [&game] {
         for (int panel = 0; panel < 3 && game.isDrawn("playarea_injury_complete_close"); ++panel) {

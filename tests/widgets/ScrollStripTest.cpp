@@ -22,7 +22,7 @@ protected:
         strip = &game.show(ZubScroll::create(items, 10, {200, 200}, direction));
     }
 
-    Vec2 where(int index) const { return items.at(index)->toWorld()(Vec2{50, 30}); }
+    Vec2 where(int index) const { return onScreen(*items.at(index)); }
 
     // One move for each point after the first, then time to come to rest.
     void swipe(const std::vector<Vec2>& path) {
