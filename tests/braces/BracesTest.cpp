@@ -83,10 +83,10 @@ struct Fitting : Game {
     BracesPlayer child{*this};
 };
 
-void expectEveryStepDoneByHand(int patient, Vec2 slip) {
-    SCOPED_TRACE(testing::Message() << "patient " << patient << ", slip " << slip);
+void expectEveryStepDoneByHand(int patient, Vec2 miss) {
+    SCOPED_TRACE(testing::Message() << "patient " << patient << ", off by " << miss);
     Fitting game(bands, patient);
-    BracesPlayer child(game, slip);
+    BracesPlayer child(game, miss);
     const auto play = [&](int step) {
         if (step != bands) child.pressNext();
         EXPECT_EQ(*steps[step].flag, 0) << steps[step].grip;
@@ -124,8 +124,8 @@ TEST(Braces, EveryPatientIsFittedByHand) {
 }
 
 TEST(Braces, APoorAimStillFinishesEveryStep) {
-    for (const Vec2 slip : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
-        expectEveryStepDoneByHand(1, slip * (1 / distance(slip, {})));
+    for (const Vec2 way : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        expectEveryStepDoneByHand(1, way * (20 / distance(way, {})));
     }
 }
 
@@ -134,14 +134,14 @@ TEST(Braces, TheToolsWorkAtTheirTipsInTheTallLayoutToo) {
     checkwinsize = 1;
     game.open<clip_view>();
     game.wait(2);
-    BracesPlayer(game).playAllSteps();
+    BracesPlayer(game).playAll();
     EXPECT_EQ(var_nb_clipelastic, 1);
 }
 
 TEST(Braces, AFullTreatmentTicksTheWholeBoard) {
     Fitting game;
     for (int* earlierStep : std::span(stepDoneFlags).first(10)) *earlierStep = 1;
-    game.child.playAllSteps();
+    game.child.playAll();
     game.tapOn("popup_button");
     game.wait(2);
     const auto isTick = [](const DrawnSprite& sprite) { return sprite.node->anchor().x == 0.5f; };

@@ -55,12 +55,13 @@ protected:
     }
 
     void startReading(const CheckupToolLook& tool) {
-        pickUp(game, tool);
-        aim(game, tool);
+        child.pickUp(tool);
+        child.aim(tool);
         game.up();
     }
 
     Game game;
+    CheckupPlayer child{game};
     std::string patient;
 };
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Checkup, EachPatient, testing::Range(1, 5));
 TEST_P(EachPatient, AllFiveStepsAreDoneWithAnAimOffByTwentyPoints) {
     for (const Vec2 miss : {Vec2{0, 0}, {20, 20}, {20, -20}, {-20, 20}, {-20, -20}}) {
         start(GetParam());
-        playCheckup(game, miss);
+        CheckupPlayer(game, miss).playAll();
         EXPECT_THAT(doneFlags(), Each(1)) << "off by " << miss;
     }
 }
@@ -82,7 +83,7 @@ TEST_P(EachPatient, AllFiveStepsAreDoneWithAnAimOffByTwentyPoints) {
 TEST_P(EachPatient, EachStepTicksItsOwnRowOfTheBoard) {
     constexpr std::array rowHeights{909, 812, 707, 605, 502};
     for (std::size_t step = 0; step < allTools.size(); ++step) {
-        use(game, allTools[step]);
+        child.use(allTools[step]);
         game.tapOn("popup_button");
         game.wait(2);
         std::vector<DrawnSprite> ticks = Game::allDrawn("right.png");
@@ -100,7 +101,7 @@ TEST_P(EachPatient, AToolLetGoBesideItsTargetFliesHomeAndEveryToolWorksAgainAndA
     for (const CheckupToolLook& tool : allTools) {
         SCOPED_TRACE(tool.button);
         const Vec2 slot = Game::whereDrawn(tool.button);
-        pickUp(game, tool);
+        child.pickUp(tool);
         game.move(besideEveryTarget);
         game.up();
         EXPECT_FALSE(Game::isDrawn("indicat") || Game::isDrawn("thermometerindicator"));
@@ -112,7 +113,7 @@ TEST_P(EachPatient, AToolLetGoBesideItsTargetFliesHomeAndEveryToolWorksAgainAndA
 
         for (int round = 0; round < 2; ++round) {
             resetStepDoneFlags();
-            use(game, tool);
+            child.use(tool);
             EXPECT_EQ(*tool.doneFlag, 1);
             EXPECT_EQ(picturesShown(), atRest);
             game.wait(0.5);
@@ -125,9 +126,9 @@ TEST_P(EachPatient, AToolLetGoBesideItsTargetFliesHomeAndEveryToolWorksAgainAndA
 
 TEST_P(EachPatient, APlacedToolRestsWhereItsMarkerWasDrawn) {
     for (const CheckupToolLook& tool : readingTools) {
-        pickUp(game, tool);
+        child.pickUp(tool);
         const Vec2 marker = Game::allDrawn(tool.target).front().anchor;
-        aim(game, tool);
+        child.aim(tool);
         game.slide(besideEveryTarget, 0.2);
         EXPECT_LT(distance(Game::drawn(tool.picture).anchor + tool.workingEnd, marker), 50) << tool.picture;
         EXPECT_FALSE(Game::isDrawn(tool.target));
@@ -143,7 +144,7 @@ TEST_F(Checkup, EveryToolIsPaintedAtItsWorkingEnd) {
         return std::pair{shot.at(227, 880), shot.at(233, 880)};
     };
     for (const CheckupToolLook& tool : allTools) {
-        pickUp(game, tool);
+        child.pickUp(tool);
         game.move({400, 700});
         const auto wall = pixels();
         game.move(onTheWall - tool.workingEnd);
@@ -162,8 +163,8 @@ TEST_F(Checkup, AReadingWaitsForTheLiftSoundsForItsTimeAndIsCelebrated) {
                    Game::particles("Heart_Beat_Check_Particals.plist").size();
         };
         const std::size_t burstsBefore = bursts();
-        pickUp(game, tool);
-        aim(game, tool);
+        child.pickUp(tool);
+        child.aim(tool);
         game.wait(8);
         game.up();
         game.wait(0.3 - aFewFrames);
@@ -263,24 +264,24 @@ TEST_F(Checkup, WhileAToolIsOutNoOtherButtonAnswers) {
 }
 
 TEST_F(Checkup, TheFilmTakes128RubsWhichAddUpOverPickUps) {
-    pickUp(game, brush);
+    child.pickUp(brush);
     EXPECT_TRUE(Game::isDrawn("char1_lips_17"));
-    scrub(game, 100);
+    child.scrub(100);
     EXPECT_TRUE(Game::isDrawn("brush_bubble"));
     game.up();
     EXPECT_FALSE(Game::isDrawn("brush_bubble") || Game::isDrawn("char1_lips_18"));
     game.wait(bagOpensSeconds);
 
-    pickUp(game, brush);
+    child.pickUp(brush);
     EXPECT_EQ(Game::drawn("char1_lips_18").opacity, 55);
-    scrub(game, 27);
+    child.scrub(27);
     EXPECT_EQ(var_nb_brush, 0);
-    scrub(game, 1);
+    child.scrub(1);
     EXPECT_EQ(var_nb_brush, 1);
     EXPECT_FALSE(Game::isDrawn("char1_lips_18"));
 
     // One sparkle however long the brushing goes on, and the stars only when the finger lifts.
-    scrub(game, 60);
+    child.scrub(60);
     EXPECT_EQ(Game::particles("right_particle.plist").size(), 1u);
     EXPECT_THAT(Game::particles("starsExplosion.plist"), IsEmpty());
     game.up();
@@ -291,7 +292,7 @@ TEST_F(Checkup, TheFilmFitsTheGrinEvenIfTheBrushCutsASadFaceShort) {
     const auto lipsArePursed = [] { return Game::allDrawn("char1_lips").front().node->scale().x < 1; };
     for (int tries = 0; tries < 5000 && !lipsArePursed(); ++tries) game.wait(aFewFrames);
     ASSERT_TRUE(lipsArePursed());
-    pickUp(game, brush);
+    child.pickUp(brush);
     const engine::Box grin = Game::drawn("char1_lips_17").box;
     const engine::Box film = Game::drawn("char1_lips_18").box;
     EXPECT_THAT(film.centre() - grin.centre(), IsAt(0, 0));
@@ -299,12 +300,12 @@ TEST_F(Checkup, TheFilmFitsTheGrinEvenIfTheBrushCutsASadFaceShort) {
 }
 
 TEST_F(Checkup, TheBrushSoundsOnlyOnTheTeeth) {
-    pickUp(game, brush);
+    child.pickUp(brush);
     EXPECT_THAT(Game::loopsSounding(), IsEmpty());
     for (int visit = 0; visit < 2; ++visit) {
         game.move(besideEveryTarget);
         EXPECT_THAT(Game::loopsSounding(), IsEmpty());
-        aim(game, brush);
+        child.aim(brush);
         EXPECT_THAT(Game::loopsSounding(), ElementsAre(brush.sound));
     }
     game.up();
@@ -313,7 +314,7 @@ TEST_F(Checkup, TheBrushSoundsOnlyOnTheTeeth) {
 }
 
 TEST_F(Checkup, ABrushCaughtOnItsWayHomeLeavesNoSoundBehind) {
-    pickUp(game, brush);
+    child.pickUp(brush);
     game.up();
     game.wait(0.6);
     game.down({440, 480});
@@ -326,8 +327,8 @@ TEST_F(Checkup, ABrushCaughtOnItsWayHomeLeavesNoSoundBehind) {
 TEST_F(Checkup, TheBackKeyEndsTheSoundOfABusyTool) {
     for (const CheckupToolLook& tool : allTools) {
         start(1);
-        pickUp(game, tool);
-        aim(game, tool);
+        child.pickUp(tool);
+        child.aim(tool);
         if (tool.readingSeconds > 0) game.up();
         game.wait(1);
         ASSERT_THAT(Game::loopsSounding(), ElementsAre(tool.sound));
@@ -403,7 +404,7 @@ TEST_F(Checkup, TheTallLayoutIsPlayedThroughToo) {
     checkwinsize = 1;
     start(1);
     EXPECT_TRUE(Game::isDrawn("iphone"));
-    playCheckup(game);
+    child.playAll();
     EXPECT_THAT(doneFlags(), Each(1));
 }
 

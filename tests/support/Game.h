@@ -58,6 +58,9 @@ public:
     static std::vector<const engine::ParticleSystem*> particles(const std::string& file);
 };
 
+/// A player takes more care over a single tooth, and misses it by only this share of the usual miss.
+inline constexpr float toothMissShare = 0.4f;
+
 /// Where a point of a node, given from its centre, is on the screen now.
 inline engine::Vec2 onScreen(const engine::Node& node, engine::Vec2 offset = {}) {
     return node.toWorld()(node.size().centre() + offset);

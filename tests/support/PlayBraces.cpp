@@ -1,13 +1,9 @@
 #include "tests/support/PlayBraces.h"
 
-#include "tests/support/Game.h"
-
 using namespace engine;
 
 namespace {
 
-constexpr float looseAim = 20;
-constexpr float toothAim = 8;
 constexpr double zoomSeconds = 1;
 constexpr Vec2 belowTheMouth{384, 200};
 
@@ -22,7 +18,7 @@ const Node& tooth(int number) {
 }  // namespace
 
 void BracesPlayer::take(Vec2 drawnAt) {
-    game.down(drawnAt + slip * looseAim);
+    game.down(drawnAt + miss);
     game.slide(belowTheMouth, zoomSeconds);
 }
 
@@ -39,7 +35,7 @@ void BracesPlayer::letGo() {
 void BracesPlayer::fitBands() {
     for (const DrawnSprite& ring : Game::allDrawn("moral_indicator")) {
         take(Game::whereDrawn("panel_molar"));
-        carryTo(*ring.node, slip * looseAim);
+        carryTo(*ring.node, miss);
         letGo();
     }
 }
@@ -49,8 +45,8 @@ void BracesPlayer::brushOnBonding() {
     for (const DrawnSprite& circle : Game::allDrawn("round_on_teeth")) {
         for (int rub = 0; rub < 100 && circle.node->opacity() > 0; ++rub) {
             const Vec2 toAndFro{rub % 2 == 0 ? 2.0f : -2.0f, 0};
-            game.slide(onScreen(*circle.node) - applicatorTip + slip * toothAim + toAndFro,
-                       Driver::frameSeconds);
+            game.slide(onScreen(*circle.node) - applicatorTip + miss * toothMissShare + toAndFro,
+                       Game::frameSeconds);
         }
     }
     letGo();
@@ -61,7 +57,7 @@ void BracesPlayer::placeOnEach(const char* button, const char* target) {
         // A slip may have done this tooth along with its neighbour.
         if (!mark.node->isVisible()) continue;
         take(Game::whereDrawn(button));
-        carryTo(*mark.node, slip * toothAim - placingTip);
+        carryTo(*mark.node, miss * toothMissShare - placingTip);
         letGo();
     }
 }
@@ -81,7 +77,7 @@ void BracesPlayer::fitWires() {
         const Node& piece = *Game::drawn(wire.image).node;
         take(onScreen(piece, wire.middle));
         const Vec2 fingerToMiddle = onScreen(piece, wire.middle) - onScreen(piece);
-        carryTo(tooth(wire.frontTooth), slip * looseAim - fingerToMiddle);
+        carryTo(tooth(wire.frontTooth), miss - fingerToMiddle);
         letGo();
     }
 }
@@ -91,11 +87,11 @@ void BracesPlayer::tieLigatures() {
 }
 
 void BracesPlayer::pressNext() {
-    game.tap(Game::whereDrawn("next_button.png") + slip * looseAim);
+    game.tap(Game::whereDrawn("next_button.png") + miss);
     game.wait(1.6);
 }
 
-void BracesPlayer::playAllSteps() {
+void BracesPlayer::playAll() {
     fitBands();
     pressNext();
     brushOnBonding();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tools/replay/Driver.h"
+#include "tests/support/Game.h"
 
 /// Plays the braces screen as a child would: by touches, aimed at what is drawn. Each step starts and ends
 /// with the screen at rest and no finger down.
 class BracesPlayer {
 public:
-    /// Every touch is off by 20 times `slip` in points, or by 8 times it where the aim is a single tooth.
-    explicit BracesPlayer(Driver& game, engine::Vec2 slip = {}) : game(game), slip(slip) {}
+    /// Every aim is off by `miss`; on a single tooth by two fifths of it.
+    explicit BracesPlayer(Game& game, engine::Vec2 miss = {}) : game(game), miss(miss) {}
 
     void fitBands();
     void brushOnBonding();
@@ -17,7 +17,7 @@ public:
     /// Presses next, and waits for the following step or screen to slide in.
     void pressNext();
     /// All five steps. It leaves the last one on offer, a press away from the high five.
-    void playAllSteps();
+    void playAll();
 
 private:
     void take(engine::Vec2 drawnAt);
@@ -25,6 +25,6 @@ private:
     void letGo();
     void placeOnEach(const char* button, const char* target);
 
-    Driver& game;
-    const engine::Vec2 slip;
+    Game& game;
+    const engine::Vec2 miss;
 };

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tests/support/Game.h"
-
 using namespace engine;
+using namespace checkup;
 
-namespace checkup {
-namespace {
-
-Vec2 fingerOnTarget(const CheckupToolLook& tool, Vec2 miss) {
-    for (const DrawnSprite& sprite : Driver::sprites()) {
+Vec2 CheckupPlayer::fingerOnTarget(const CheckupToolLook& tool) const {
+    for (const DrawnSprite& sprite : Game::sprites()) {
         if (sprite.image.find(tool.target) == std::string::npos) continue;
         const Vec2 finger = sprite.anchor - tool.workingEnd + miss;
         return {std::clamp(finger.x, 0.0f, 768.0f), std::clamp(finger.y, 0.0f, 1024.0f)};
@@ -19,41 +15,37 @@ Vec2 fingerOnTarget(const CheckupToolLook& tool, Vec2 miss) {
     throw std::runtime_error(std::string(tool.target) + " is not drawn");
 }
 
-}  // namespace
-
-void pickUp(Driver& game, const CheckupToolLook& tool, Vec2 miss) {
+void CheckupPlayer::pickUp(const CheckupToolLook& tool) {
     game.down(Game::whereDrawn(tool.button) + miss);
     game.slide({100, 760}, 0.3);
     game.slide({350, 760}, 0.3);
     game.wait(0.9);
 }
 
-void aim(Driver& game, const CheckupToolLook& tool, Vec2 miss) {
-    game.move(fingerOnTarget(tool, miss));
+void CheckupPlayer::aim(const CheckupToolLook& tool) {
+    game.move(fingerOnTarget(tool));
 }
 
-void scrub(Driver& game, int moves, Vec2 miss) {
-    const Vec2 middle = fingerOnTarget(brush, miss);
+void CheckupPlayer::scrub(int moves) {
+    const Vec2 middle = fingerOnTarget(brush);
     for (int move = 0; move < moves; ++move) {
         game.move(middle + Vec2{110 * std::sin(static_cast<float>(move) / 5), 0});
-        game.wait(Driver::frameSeconds);
+        game.wait(Game::frameSeconds);
     }
 }
 
-void use(Driver& game, const CheckupToolLook& tool, Vec2 miss) {
-    pickUp(game, tool, miss);
+void CheckupPlayer::use(const CheckupToolLook& tool) {
+    pickUp(tool);
     if (tool.doneFlag == brush.doneFlag) {
-        scrub(game, 128, miss);
+        scrub(128);
     } else {
-        aim(game, tool, miss);
+        aim(tool);
     }
     game.up();
     game.wait(tool.readingSeconds + bagOpensSeconds);
 }
 
-}  // namespace checkup
-
-void playCheckup(Driver& game, Vec2 miss) {
-    game.wait(checkup::bagOpensSeconds);
-    for (const CheckupToolLook& tool : checkup::allTools) checkup::use(game, tool, miss);
+void CheckupPlayer::playAll() {
+    game.wait(bagOpensSeconds);
+    for (const CheckupToolLook& tool : allTools) use(tool);
 }

@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "Classes/frame/GlobalState.h"
-#include "tools/replay/Driver.h"
-
-// Plays the check-up as a child does, by touches aimed at what is drawn. Every aim is off by `miss`.
+#include "tests/support/Game.h"
 
 /// A tool as it looks on the screen.
 struct CheckupToolLook {
@@ -72,16 +69,29 @@ inline constexpr std::array allTools{brush, stethoscope, cuff, thermometer, hear
 /// Long enough for the bag to open, at the start or after a tool was let go or finished its reading.
 inline constexpr double bagOpensSeconds = 1.7;
 
-/// Takes the tool from the open bag and holds it clear of every target until the patient has stopped moving.
-void pickUp(Driver& game, const CheckupToolLook& tool, engine::Vec2 miss = {});
-/// Brings the held tool's working end to its target in a single move, so that only the aim counts.
-void aim(Driver& game, const CheckupToolLook& tool, engine::Vec2 miss = {});
-/// Scrubs to and fro across the grin with the held brush, one move a frame.
-void scrub(Driver& game, int moves, engine::Vec2 miss = {});
-/// The tool's whole step, from the open bag until the bag is open again.
-void use(Driver& game, const CheckupToolLook& tool, engine::Vec2 miss = {});
-
 }  // namespace checkup
 
-/// All five steps, on a check-up that has just opened. It leaves the arrow to the next screen unpressed.
-void playCheckup(Driver& game, engine::Vec2 miss = {});
+/// Plays the check-up as a child would: by touches aimed at what is drawn.
+class CheckupPlayer {
+public:
+    /// Every aim is off by `miss`.
+    explicit CheckupPlayer(Game& game, engine::Vec2 miss = {}) : game(game), miss(miss) {}
+
+    /// All five steps, from the moment the screen opens. It doesn't press the arrow.
+    void playAll();
+    /// The tool's whole step, from the open bag until the bag is open again.
+    void use(const CheckupToolLook& tool);
+
+    /// Takes the tool from the open bag and holds it clear of every target until the patient is still.
+    void pickUp(const CheckupToolLook& tool);
+    /// Brings the held tool's working end to its target in a single move, so that only the aim counts.
+    void aim(const CheckupToolLook& tool);
+    /// Scrubs to and fro across the grin with the held brush, one move a frame.
+    void scrub(int moves);
+
+private:
+    engine::Vec2 fingerOnTarget(const CheckupToolLook& tool) const;
+
+    Game& game;
+    const engine::Vec2 miss;
+};

@@ -11,7 +11,7 @@ constexpr float stripLine = 190;
 constexpr Vec2 stickerLanding{370, 450};
 
 // `anyItem` starts the name of a picture that the open strip shows.
-void tapStripItem(Driver& game, const std::string& anyItem, int number) {
+void tapStripItem(Game& game, const std::string& anyItem, int number) {
     const std::vector<DrawnSprite> shown = Game::allDrawn(anyItem);
     const auto inStrip = std::find_if(shown.begin(), shown.end(), [](const DrawnSprite& sprite) {
         return dynamic_cast<const MenuItem*>(sprite.node) != nullptr;
@@ -29,38 +29,37 @@ void tapStripItem(Driver& game, const std::string& anyItem, int number) {
 
 }  // namespace
 
-void highFive(Driver& game) {
+void highFive(Game& game) {
     game.tap(palm);
     game.wait(3.2);
 }
 
-void chooseCategory(Driver& game, Category category) {
-    game.tap(Game::whereDrawn(formatted("Mainpanel_%d_paint.png", static_cast<int>(category))));
-    game.wait(0.2);
+void chooseCategory(Game& game, Category category) {
+    game.press(formatted("Mainpanel_%d_paint.png", static_cast<int>(category)), 0.2);
 }
 
-void chooseColour(Driver& game, int entry) {
+void chooseColour(Game& game, int entry) {
     chooseCategory(game, Category::palette);
     tapStripItem(game, "pencil-icon02.png", entry);
 }
 
-void chooseBrush(Driver& game, int number) {
+void chooseBrush(Game& game, int number) {
     chooseCategory(game, Category::brushes);
     tapStripItem(game, "Main_Brush_", number);
 }
 
-void placeSticker(Driver& game, Category category, int number, Vec2 to) {
+void placeSticker(Game& game, Category category, int number, Vec2 to) {
     chooseCategory(game, category);
     tapStripItem(game, category == Category::thingsToWear ? "Category1_" : "Category2_", number);
     game.wait(0.4);
     game.drag(stickerLanding, to);
 }
 
-void pinch(Driver& game, Vec2 centre, float factor) {
+void pinch(Game& game, Vec2 centre, float factor) {
     const auto spread = [&](TouchPhase phase, float times) {
         const Vec2 reach{20 * times, 0};
         game.touch(phase, {{0, centre - reach}, {1, centre + reach}});
-        game.wait(Driver::frameSeconds);
+        game.wait(Game::frameSeconds);
     };
     constexpr int steps = 20;
     spread(TouchPhase::began, 1);
@@ -70,7 +69,7 @@ void pinch(Driver& game, Vec2 centre, float factor) {
     spread(TouchPhase::ended, factor);
 }
 
-void decorate(Driver& game) {
+void decorate(Game& game) {
     chooseColour(game, rainbow);
     game.down({40, 300});
     for (const Vec2 point : {Vec2{60, 700}, {200, 940}, {560, 940}}) game.slide(point, 0.4);

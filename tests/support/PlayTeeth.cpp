@@ -4,7 +4,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float toothMissShare = 0.4f;
 // A step that cannot be finished fails its test, rather than hanging it.
 constexpr int patience = 100;
 

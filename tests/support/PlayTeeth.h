@@ -9,7 +9,7 @@ public:
     /// Every aim is off by `miss`; on a single tooth by two fifths of it.
     explicit TeethPlayer(Game& game, engine::Vec2 miss = {}) : game(game), miss(miss) {}
 
-    /// All germs and the five steps, from the moment the screen opens.
+    /// All germs and the five steps, from the moment the screen opens. It doesn't press the arrow.
     void playAll();
 
     void pluckBlueGerms();
@@ -47,8 +47,3 @@ private:
     Game& game;
     const engine::Vec2 miss;
 };
-
-/// The whole screen, from the moment it opens. It doesn't press the arrow.
-inline void playTeeth(Game& game, engine::Vec2 miss = {}) {
-    TeethPlayer(game, miss).playAll();
-}

@@ -38,19 +38,19 @@ void playThrough(Game& game, int patient, const std::function<void()>& onArrival
     choosePatient(game, patient);
     arriveAt("face1_careview");
     EXPECT_EQ(enter_character, patient);
-    playCheckup(game);
+    CheckupPlayer(game).playAll();
     EXPECT_EQ(ticksOnBoard(game), 5);
     game.press("next_button", 0.6);
 
     arriveAt("Char1_Phase1");
-    playTeeth(game);
+    TeethPlayer(game).playAll();
     EXPECT_FALSE(game.isDrawn("playarea_Germ") || game.isDrawn("new_blue_germ"));
     EXPECT_EQ(ticksOnBoard(game), 10);
     game.press("next_button", 0.6);
 
     arriveAt("clip_view");
     BracesPlayer braces(game);
-    braces.playAllSteps();
+    braces.playAll();
     EXPECT_EQ(ticksOnBoard(game), 15);
     braces.pressNext();
 

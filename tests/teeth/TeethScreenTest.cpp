@@ -41,7 +41,7 @@ TEST_P(TeethVisit, AimingAtWhatIsDrawnFinishesEveryStepAndGerm) {
     for (const DrawnSprite& germ : Game::allDrawn("new_blue_germ")) blueGermXs.push_back(germ.anchor.x);
     EXPECT_THAT(blueGermXs, Pointwise(FloatNear(0.1f), visit.blueGermXs));
 
-    playTeeth(game, visit.miss);
+    TeethPlayer(game, visit.miss).playAll();
 
     EXPECT_THAT(flags(), Each(1));
     EXPECT_EQ(sparkles(), 5);
