@@ -15,8 +15,9 @@ public:
         : ReadingTool(screen, Kind::thermometer, "thermometer_button.png",
                       {this, &Thermometer::tharmometer_action}) {
         thermometerMarker->setScale(0.7f * S());
-        for (Sprite*& segment : thermometerSegments)
+        for (Sprite*& segment : thermometerSegments) {
             segment = addParked(scene, "thermometerpart.png", toolDepth);
+        }
     }
 
 private:

@@ -75,8 +75,9 @@ void PatientRig::addParts(const std::vector<Placement>& placements) {
 }
 
 void PatientRig::comeAlive() {
-    for (const Expression* expression : PatientExpressions::all())
+    for (const Expression* expression : PatientExpressions::all()) {
         player.prepare(expression->recipe, patient);
+    }
     normalExpression();
 }
 

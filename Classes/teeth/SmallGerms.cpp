@@ -65,8 +65,9 @@ void SmallGerms::smallGemsAnimation() {
 
 std::optional<int> SmallGerms::germAt(Vec2 point) const {
     for (int index = 0; index < count; ++index) {
-        if (smallGermStates.at(index) == State::onTeeth && smallGerms.at(index)->box().contains(point))
+        if (smallGermStates.at(index) == State::onTeeth && smallGerms.at(index)->box().contains(point)) {
             return index;
+        }
     }
     return std::nullopt;
 }

@@ -104,8 +104,9 @@ void ZubScroll::moveToPreviousPage() {
 }
 
 void ZubScroll::addLock(int first, int last) {
-    if (first < 1 || last > fetchCount())
+    if (first < 1 || last > fetchCount()) {
         reportAssertion("Invalid Number - Please enter valid range", source);
+    }
     for (int number = std::max(first, 1); number <= std::min(last, fetchCount()); ++number) {
         lockBadges[number - 1]->setVisible(true);
     }

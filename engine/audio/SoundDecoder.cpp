@@ -69,8 +69,9 @@ public:
         convert(nullptr, 0);
 
         // The libraries drop the priming of both codecs and the padding of MP3, but not that of AAC.
-        if (codec->codec_id == AV_CODEC_ID_AAC && stated > 0 && stated < std::ssize(samples))
+        if (codec->codec_id == AV_CODEC_ID_AAC && stated > 0 && stated < std::ssize(samples)) {
             samples.resize(stated);
+        }
         if (samples.empty()) throw std::runtime_error("It holds no sound");
         return std::move(samples);
     }
@@ -115,8 +116,9 @@ private:
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
             check(result);
             // The converter would read channels that aren't there.
-            if (frame->ch_layout.nb_channels != sourceChannels)
+            if (frame->ch_layout.nb_channels != sourceChannels) {
                 throw std::runtime_error("Its channels change midway");
+            }
             convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
         }
     }

@@ -3,8 +3,9 @@
 namespace engine {
 
 WorkerPool::WorkerPool(unsigned threadCount) {
-    while (threads.size() < threadCount)
+    while (threads.size() < threadCount) {
         threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
 }
 
 void WorkerPool::add(std::function<void()> job) {

@@ -19,8 +19,9 @@ std::vector<Slice> slices(float origin, float length, float cell, int count) {
     const auto shareAt = [=](int line) { return (static_cast<float>(line) * cell - origin) / length; };
     for (int index = 0; index < count; ++index) {
         const auto [from, to] = std::minmax({shareAt(index), shareAt(index + 1)});
-        if (to > 0 && from < 1)
+        if (to > 0 && from < 1) {
             met.push_back({index, std::max(from, 0.0f), std::min(to, 1.0f), from >= 0 && to <= 1});
+        }
     }
     if (length < 0) std::reverse(met.begin(), met.end());
     return met;

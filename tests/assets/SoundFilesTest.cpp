@@ -51,8 +51,9 @@ Wave waveOf(const SoundFile& file) {
     const DecodedSound sound = decodeSound(pathOf(file));
     if (sound.samples.empty()) throw std::runtime_error(file.name + ": " + sound.problem);
     Wave wave;
-    for (std::size_t at = 0; at < sound.samples.size(); at += DecodedSound::channels)
+    for (std::size_t at = 0; at < sound.samples.size(); at += DecodedSound::channels) {
         wave.push_back(sound.samples[at] / 32768.0);
+    }
     return wave;
 }
 
@@ -67,16 +68,18 @@ double peakOf(std::span<const double> wave) {
 
 double steepestStepOf(std::span<const double> wave) {
     double steepest = 0;
-    for (std::size_t at = 1; at < wave.size(); ++at)
+    for (std::size_t at = 1; at < wave.size(); ++at) {
         steepest = std::max(steepest, std::abs(wave[at] - wave[at - 1]));
+    }
     return steepest;
 }
 
 bool isWhatItsNameSays(const std::filesystem::path& path) {
     std::string head(1024, '\0');
     std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head));
-    if (path.extension() == ".m4a")
+    if (path.extension() == ".m4a") {
         return head.substr(4, 7) == "ftypM4A" && head.find("mp4a") != std::string::npos;
+    }
     if (path.extension() == ".mp3") return head.find("\xff\xfb") < 64;  // A frame of MPEG-1 layer III.
     return head.substr(8, 8) == "WAVEfmt " && head[20] == 1;            // Format 1 is PCM.
 }

@@ -24,8 +24,9 @@ std::vector<std::string> picturesShown() {
     std::vector<std::string> images;
     for (const DrawnSprite& sprite : Game::sprites()) {
         // The patient's frames and the throbbing pain change by themselves.
-        if (!sprite.image.starts_with("char") && sprite.image != "painimage.png")
+        if (!sprite.image.starts_with("char") && sprite.image != "painimage.png") {
             images.push_back(sprite.image);
+        }
     }
     return images;
 }

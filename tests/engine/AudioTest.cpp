@@ -43,8 +43,9 @@ class AudioTest : public Test {
 protected:
     AudioTest() {
         fs::create_directories(folder);
-        for (const std::string& name : {click, buzz, squeak, thump})
+        for (const std::string& name : {click, buzz, squeak, thump}) {
             write(name, bytesOf(DriverOptions{}.assets / name));
+        }
     }
 
     ~AudioTest() override {

@@ -19,8 +19,9 @@ protected:
         fs::path folder = fs::temp_directory_path() / ("toothy-assets-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directory(folder);
-        for (const auto& entry : fs::directory_iterator(DriverOptions().assets))
+        for (const auto& entry : fs::directory_iterator(DriverOptions().assets)) {
             fs::create_symlink(entry, folder / entry.path().filename());
+        }
         return folder;
     }
     ~DamagedFiles() override { fs::remove_all(folder); }
@@ -30,8 +31,9 @@ protected:
         bytes << std::ifstream(folder / file).rdbuf();
         const std::string whole = bytes.str();
         std::string garbled = whole;
-        for (std::size_t at = whole.size() / 2; at < whole.size(); at += 3)
+        for (std::size_t at = whole.size() / 2; at < whole.size(); at += 3) {
             garbled[at] = static_cast<char>(at * 31);
+        }
 
         std::vector<std::string> names;
         for (const std::string& content :

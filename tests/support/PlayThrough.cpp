@@ -30,8 +30,9 @@ int ticksOnBoard(Game& game) {
 
 void playThrough(Game& game, int patient, const std::function<void()>& onArrival) {
     const auto arriveAt = [&](const char* screen) {
-        if (game.screen() != screen)
+        if (game.screen() != screen) {
             throw std::runtime_error("on " + game.screen() + " instead of " + screen);
+        }
         onArrival();
     };
 

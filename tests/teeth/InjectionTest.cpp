@@ -16,8 +16,9 @@ TEST_F(Teeth, TenPushesAlongTheNeedleEmptyTheSyringeAndTheNextFinishesIt) {
     child.seatSyringe();
     EXPECT_FALSE(Game::isDrawn("injection_gray_hint"));
     game.down(thumbPad);
-    for (const Vec2 astray : {Vec2{-10, -10}, Vec2{10, 10}, Vec2{300, -300}, Vec2{}})
+    for (const Vec2 astray : {Vec2{-10, -10}, Vec2{10, 10}, Vec2{300, -300}, Vec2{}}) {
         game.move(thumbPad + astray);
+    }
     EXPECT_FLOAT_EQ(liquidLeft(), 1);
 
     game.slide(thumbPad + Vec2{30, -50}, 10 * Game::frameSeconds);

@@ -31,8 +31,9 @@ int Toddler::anyFinger() {
 void Toddler::press() {
     std::vector<Touch> set;
     for (int finger = 0; finger < fingerCount; ++finger) {
-        if (!game.fingersDown().contains(finger) && (set.empty() || roll(15) == 0))
+        if (!game.fingersDown().contains(finger) && (set.empty() || roll(15) == 0)) {
             set.push_back({finger, spotSomething()});
+        }
     }
     game.touch(TouchPhase::began, set);
 }

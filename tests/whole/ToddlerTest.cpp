@@ -45,8 +45,9 @@ void expectAToolComesOutOfTheBag(Game& game, int tool) {
     const Vec2 slot{100, std::array<float, 5>{660, 520, 385, 250, 110}.at(tool)};
     const auto buttonInSlot = [slot] {
         for (const DrawnSprite& sprite : Game::sprites()) {
-            if (dynamic_cast<const MenuItem*>(sprite.node) && distance(sprite.anchor, slot) < 1)
+            if (dynamic_cast<const MenuItem*>(sprite.node) && distance(sprite.anchor, slot) < 1) {
                 return sprite.image;
+            }
         }
         return std::string();
     };
@@ -113,8 +114,9 @@ void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
     expectNothingIsLeftInHand();
 
     const std::string screen = game.screen();
-    if (screen == "face1_careview" || screen == "Char1_Phase1")
+    if (screen == "face1_careview" || screen == "Char1_Phase1") {
         expectAToolComesOutOfTheBag(game, toddler.roll(5));
+    }
     if (screen == "clip_view") expectTheStepOnOfferAnswers(game);
     if (screen == "Design") expectTheBrushPaints(game);
 }

@@ -35,8 +35,9 @@ Driver::Driver(const DriverOptions& options) : window(GlWindow::offscreen(option
     services.log = [this](bool isError, const std::string& line) {
         happened.log.push_back(line);
         if (isError) happened.errors.push_back(line);
-        if (isError && line.starts_with(missingAssetPrefix))
+        if (isError && line.starts_with(missingAssetPrefix)) {
             happened.missing.push_back(line.substr(std::strlen(missingAssetPrefix)));
+        }
     };
     Audio::onPlay = [this](const std::string& file) { happened.played.push_back(file); };
 

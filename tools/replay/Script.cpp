@@ -85,8 +85,9 @@ public:
         const std::string word = next();
         Number value{};
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || *end != '\0' || !std::isfinite(value))
+        if (error != std::errc() || *end != '\0' || !std::isfinite(value)) {
             throw std::runtime_error("bad number " + word);
+        }
         return value;
     }
 

@@ -42,8 +42,9 @@ DriverOptions driverOptions(std::map<std::string, std::string> options) {
     result.promoHost = options["promo-host"];
     result.adId = options["ad-id"];
     if (options.contains("assets")) result.assets = options["assets"];
-    if (!is_directory(result.assets))
+    if (!is_directory(result.assets)) {
         throw std::runtime_error("no asset folder at " + result.assets.string());
+    }
     return result;
 }
 
