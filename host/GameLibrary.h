@@ -12,25 +12,32 @@
 class GameLibrary {
     void* handle;
 
-    template <class Function>
-    Function* find(const char* name) const {
-        void* entry = handle ? dlsym(handle, name) : nullptr;
-        if (!entry) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
-        return reinterpret_cast<Function*>(entry);
+    /// An address that takes the type of the member it is given to.
+    struct Entry {
+        template <class Function>
+        operator Function*() const {
+            return reinterpret_cast<Function*>(address);
+        }
+
+        void* address;
+    };
+
+    Entry find(const char* name) const {
+        void* address = handle ? dlsym(handle, name) : nullptr;
+        if (!address) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
+        return {address};
     }
 
 public:
     explicit GameLibrary(const std::filesystem::path& file) : handle(dlopen(file.c_str(), RTLD_LAZY)) {}
 
-#define ENTRY(member, name) decltype(name)* const member = find<decltype(name)>(#name)
-    ENTRY(load, JNI_OnLoad);
-    ENTRY(unload, JNI_OnUnload);
-    ENTRY(rendererInit, dentistRendererInit);
-    ENTRY(surfaceResized, dentistSurfaceResized);
-    ENTRY(frame, dentistFrame);
-    ENTRY(touches, dentistTouches);
-    ENTRY(backKey, dentistBackKey);
-    ENTRY(enterBackground, dentistEnterBackground);
-    ENTRY(enterForeground, dentistEnterForeground);
-#undef ENTRY
+    decltype(JNI_OnLoad)* const load = find("JNI_OnLoad");
+    decltype(JNI_OnUnload)* const unload = find("JNI_OnUnload");
+    decltype(dentistRendererInit)* const rendererInit = find("dentistRendererInit");
+    decltype(dentistSurfaceResized)* const surfaceResized = find("dentistSurfaceResized");
+    decltype(dentistFrame)* const frame = find("dentistFrame");
+    decltype(dentistTouches)* const touches = find("dentistTouches");
+    decltype(dentistBackKey)* const backKey = find("dentistBackKey");
+    decltype(dentistEnterBackground)* const enterBackground = find("dentistEnterBackground");
+    decltype(dentistEnterForeground)* const enterForeground = find("dentistEnterForeground");
 };
