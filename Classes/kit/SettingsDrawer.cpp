@@ -1,5 +1,7 @@
 #include "Classes/kit/SettingsDrawer.h"
 
+#include <array>
+
 #include "Classes/frame/Feedback.h"
 
 using namespace engine;
@@ -44,15 +46,16 @@ void SettingsDrawer::selectAction() {
 }
 
 void SettingsDrawer::setting_buton_action() {
-    const struct {
+    struct Slider {
         Node* menu;
         Vec2 slot;
         float wait;
-    } sliders[] = {
+    };
+    const std::array<Slider, 3> sliders{{
         {homeMenu(), {712, 757}, 0.5f},
         {soundMenu(), {712, 667}, 0.4f},
         {levelMenu(), {712, 577}, 0.3f},
-    };
+    }};
     for (const auto& [menu, slot, wait] : sliders) {
         // The end of a second closing would hide the buttons of a drawer that has opened again.
         if (style.interrupts || !drawerOpen) menu->stopActions();

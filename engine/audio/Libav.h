@@ -40,6 +40,7 @@ class Libav {
     Library resample{"libswresample", LIBSWRESAMPLE_VERSION_MAJOR};
 
 public:
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is being declared.
 #define CALL(library, name) decltype(::name)* const name = library.find<decltype(::name)>(#name)
     CALL(util, av_frame_alloc);
     CALL(util, av_frame_free);

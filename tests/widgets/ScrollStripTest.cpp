@@ -2,7 +2,6 @@
 #include "tests/support/Game.h"
 
 using namespace engine;
-using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -147,7 +146,8 @@ TEST_F(ScrollStrip, AnEmptyStripIsHarmless) {
     strip->removeLocks();
     strip->addLock(1, 1);
     EXPECT_EQ(strip->fetchCount(), 0);
-    EXPECT_THAT(std::exchange(game.happened.errors, {}), ElementsAre(StartsWith("Invalid Number"), _));
+    EXPECT_THAT(std::exchange(game.happened.errors, {}),
+                ElementsAre(StartsWith("Invalid Number"), testing::_));
 }
 
 TEST_F(ScrollStrip, AMenusItemListEndsAtTheFirstNull) {
