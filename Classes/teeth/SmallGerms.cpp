@@ -1,8 +1,8 @@
 #include "Classes/teeth/SmallGerms.h"
 
-#include "Classes/frame/Feedback.h"
-
 #include <algorithm>
+
+#include "Classes/frame/Feedback.h"
 
 using namespace engine;
 
