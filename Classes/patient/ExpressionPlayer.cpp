@@ -15,6 +15,7 @@ std::vector<std::string> picturesOf(const Step& step, int patient) {
     if (const auto* run = std::get_if<Frames>(&step.gesture)) numbers = run->frames;
 
     std::vector<std::string> files;
+    files.reserve(numbers.size());
     for (const int number : numbers) files.push_back(partImage(patient, step.part, number));
     return files;
 }

@@ -47,7 +47,7 @@ public:
     void startAnimation();
 
     /// Takes effect at the start of the next frame; of several calls, the last wins.
-    void replaceScene(Ref<Scene> next, Transition transition = {});
+    void replaceScene(Ref<Scene> next, Transition how = {});
     /// During a transition, the incoming one. Null before the first frame and after the end.
     Scene* runningScene() const { return scene.get(); }
     bool inTransition() const { return outgoing != nullptr; }

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -229,7 +228,9 @@ TEST_F(AudioTest, TheDeviceIsGivenALoopSampleForSampleAcrossItsJoin) {
     const Samples expected = samplesOf(squeak, 3);
     audio().playMusic(squeak, Repeat::loop);
     playUntil([&] { return heard().size() >= expected.size(); });
-    EXPECT_TRUE(std::ranges::equal(expected, heard() | std::views::take(expected.size())));
+    Samples opening = heard();
+    opening.resize(std::min(opening.size(), expected.size()));
+    EXPECT_TRUE(opening == expected);
 }
 
 TEST_F(AudioTest, TheDeviceIsGivenNothingThatIsMutedPausedOrStoppedEvenBeforeItWasDecoded) {
