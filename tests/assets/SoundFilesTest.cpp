@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <span>
 
 #include "engine/audio/SoundDecoder.h"
+#include "tests/support/Files.h"
 #include "tools/replay/Driver.h"
 
 using namespace engine;
@@ -75,8 +75,7 @@ double steepestStepOf(std::span<const double> wave) {
 }
 
 bool isWhatItsNameSays(const std::filesystem::path& path) {
-    std::string head(1024, '\0');
-    std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head));
+    const std::string head = bytesOf(path).substr(0, 1024);
     if (path.extension() == ".m4a") {
         return head.substr(4, 7) == "ftypM4A" && head.find("mp4a") != std::string::npos;
     }

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "engine/Runtime.h"
 #include "engine/audio/SoundDecoder.h"
+#include "tests/support/Files.h"
 #include "tools/replay/Driver.h"
 
 using namespace engine;
@@ -30,12 +30,6 @@ const std::string click = "touch-sound.m4a";
 const std::string buzz = "teeth polish machine.m4a";
 const std::string squeak = "germ.mp3";
 const std::string thump = "2_sthethoscope.wav";
-
-std::string bytesOf(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
-}
 
 /// An engine whose asset folder holds a few of the game's sounds, and whatever else a test puts there.
 class AudioTest : public Test {

@@ -1,8 +1,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "tests/support/Files.h"
 #include "tests/support/Game.h"
 
 using namespace engine;
@@ -27,9 +27,7 @@ protected:
     ~DamagedFiles() override { fs::remove_all(folder); }
 
     std::vector<std::string> damage(const std::string& file) const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(folder / file).rdbuf();
-        const std::string whole = bytes.str();
+        const std::string whole = bytesOf(folder / file);
         std::string garbled = whole;
         for (std::size_t at = whole.size() / 2; at < whole.size(); at += 3) {
             garbled[at] = static_cast<char>(at * 31);
