@@ -167,6 +167,9 @@ void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
                static_cast<int>(area.size().width), static_cast<int>(area.size().height));
     clear(1);
     draw(pieces, list.target());
+
+    // One a frame, so that no frame has to upload a large picture and first draw it as well.
+    if (Texture* fetched = textures().anyFetched()) upload(*fetched);
     textures().prefetch(decoders);
 }
 

@@ -24,6 +24,10 @@ void Texture::prefetch(WorkerPool& workers) {
     workers.add([task] { (*task)(); });
 }
 
+bool Texture::isFetched() const {
+    return fetching.valid() && fetching.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 Bitmap Texture::takePixels() {
     try {
         if (source) return fetching.valid() ? fetching.get() : source();

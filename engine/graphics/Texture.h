@@ -28,6 +28,8 @@ public:
 
     /// Starts fetching the pixels in the background, unless they are here or on their way.
     void prefetch(WorkerPool& workers);
+    /// The pixels have come, and wait to be uploaded.
+    bool isFetched() const;
 
 private:
     friend class Renderer;
@@ -41,8 +43,7 @@ private:
     /// The picture as one GL context holds it.
     struct Upload {
         unsigned context = 0;
-        /// At full size, then at half of that and so on, as far as was needed. Empty if there is nothing to
-        /// draw.
+        /// At full size, then at half of that and so on as needed. Empty if there is nothing to draw.
         std::vector<Level> levels;
         Box part;
         Coverage coverage;

@@ -48,6 +48,13 @@ void TextureCache::reloadAll() {
     for (const auto& [file, texture] : byFile) toPrefetch.push_back(texture);
 }
 
+Texture* TextureCache::anyFetched() const {
+    for (const auto& [file, texture] : byFile) {
+        if (texture->isFetched()) return texture.get();
+    }
+    return nullptr;
+}
+
 void TextureCache::prefetch(WorkerPool& workers) {
     for (const auto& waiting : toPrefetch) {
         if (const Ref<Texture> texture = waiting.lock()) texture->prefetch(workers);

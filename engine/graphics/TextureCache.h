@@ -24,6 +24,8 @@ public:
     void reloadAll();
     /// Starts decoding the pictures asked for since the last call.
     void prefetch(WorkerPool& workers);
+    /// A picture that has been decoded but not yet uploaded; null if there is none.
+    Texture* anyFetched() const;
 
 private:
     std::unordered_map<std::string, Ref<Texture>> byFile;
