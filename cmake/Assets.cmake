@@ -13,7 +13,7 @@ foreach(sheet ${sheets})
     add_custom_command(
         OUTPUT ${stamp}
         COMMAND export_art ${PROJECT_SOURCE_DIR}/assets/${sheet} ${ASSET_DIR} ${stamp}
-        DEPENDS export_art assets/${sheet} assets/shared/palette.css
+        DEPENDS export_art assets/${sheet} assets/common/palette.css
         DEPFILE ${stamp}.d
         COMMENT "Exporting ${sheet}"
         VERBATIM)
