@@ -41,6 +41,7 @@ void Syringe::pickUp() {
     bench.rig.lookFollowReady = false;
     bench.hint.slideOut();
     injectionState = State::carried;
+    letGo = false;
     plungerHitReady = true;
 
     // The last syringe may still be on its way out, and would take this one with it.
@@ -143,6 +144,7 @@ void Syringe::finish() {
 }
 
 void Syringe::release() {
+    letGo = true;
     bench.scene.scheduleOnce({this, &Syringe::hide_object}, 0.1f);
 }
 

@@ -19,7 +19,8 @@ public:
     /// False if this move seated or emptied the syringe, and is to do nothing else.
     bool drag(const Finger& finger);
     void release();
-    bool isCarried() const { return injectionState == State::carried; }
+    /// Carried, and its finger not yet lifted. One that has been let go fades away by itself.
+    bool isHeld() const { return injectionState == State::carried && !letGo; }
     /// Takes it off the screen at once, whatever it was doing.
     void putAway();
 
@@ -29,7 +30,7 @@ private:
     std::array<engine::Sprite*, 5> pictures() const {
         return {syringeBody, syringeBarrel, syringePlunger, syringeHint, injectionTarget};
     }
-    bool isLoose() const { return isCarried() || injectionState == State::done; }
+    bool isLoose() const { return injectionState == State::carried || injectionState == State::done; }
     bool carry(const Finger& finger);
     void seat();
     bool push(const Finger& finger);
@@ -51,6 +52,7 @@ private:
     engine::Sprite* plungerGrip = nullptr;
     State injectionState = State::away;
     bool plungerHitReady = false;
+    bool letGo = false;
 };
 
 }  // namespace teeth

@@ -69,7 +69,7 @@ void Char1_Phase1::button_changed() {
     } else if (activeTool == Tool::syringe) {
         rig.lookFollowReady = true;
         // It would never hear its finger lift, and be left hanging in the air.
-        if (syringe.isCarried()) syringe.putAway();
+        if (syringe.isHeld()) syringe.putAway();
     } else {
         return;
     }

@@ -69,6 +69,23 @@ TEST_F(Teeth, AGermSendsACarriedSyringeAway) {
     EXPECT_TRUE(Game::isDrawn("3_injection"));
 }
 
+TEST_F(Teeth, ASyringeLetGoBeforeAGermIsTouchedStillFadesAndItsButtonWobbles) {
+    for (const double germAfter : {0.0, 0.05, 0.3}) {
+        SCOPED_TRACE(germAfter);
+        open();
+        game.drag(Game::whereDrawn("3_injection"), {300, 250});
+        game.wait(germAfter);
+        game.tapOn("playarea_Germ1");
+        game.wait(0.4 - germAfter);
+        const std::vector<DrawnSprite> pieces = Game::allDrawn("injection_part");
+        EXPECT_EQ(pieces.size(), 3);
+        for (const DrawnSprite& piece : pieces) EXPECT_THAT(piece.opacity, AllOf(Gt(0), Lt(opaque)));
+        game.wait(0.3);
+        EXPECT_FALSE(Game::isDrawn("injection_"));
+        EXPECT_GT(Game::drawn("3_injection").node->scale().x, 1.05f);
+    }
+}
+
 TEST_F(Teeth, TheGripAnswersNoMoreOnceTheInjectionIsDone) {
     open();
     child.seatSyringe();
