@@ -39,6 +39,8 @@ constexpr Vec2 patientLayerLookOrigin{0, 0};
 
 constexpr const char* openMouthed = "secondview_";
 constexpr float glideSeconds = 0.5f;
+/// Marks the eyeballs' glides towards the finger and back, which a move cuts short.
+constexpr int gazeGlide = 1;
 
 }  // namespace
 
@@ -108,15 +110,18 @@ void OpenMouthRig::touchBegan(Vec2 touch) {
     stopRandomExpressions();
     if (!followsFinger()) return;
     patientLayer->run(moveTo(glideSeconds, lerp(patientLayerLookOrigin, touch, headPull)));
-    for (const Part eyeball : eyeballs) part(eyeball)->run(moveTo(glideSeconds, gazeOnTouch(eyeball, touch)));
+    for (const Part eyeball : eyeballs) {
+        part(eyeball)->run(moveTo(glideSeconds, gazeOnTouch(eyeball, touch)), gazeGlide);
+    }
 }
 
 void OpenMouthRig::touchMoved(Vec2 touch) {
     if (!followsFinger()) return;
     patientLayer->setPosition(lerp(patientLayerLookOrigin, touch - at({100, 100}), headPull));
     for (const Part eyeball : eyeballs) {
-        // What is left of the first glide would be added on top, and carry the pupil out of the eye.
-        part(eyeball)->stopActions();
+        // What is left of a glide would be added on top, and carry the pupil out of the eye. An expression's
+        // own moves play on.
+        part(eyeball)->stopActions(gazeGlide);
         part(eyeball)->setPosition(gazeOnMove(eyeball, touch));
     }
 }
@@ -126,5 +131,7 @@ void OpenMouthRig::touchEnded() {
     stopLooking();
     if (!followsFinger()) return;
     patientLayer->run(moveTo(glideSeconds, patientLayerLookOrigin));
-    for (const Part eyeball : eyeballs) part(eyeball)->run(moveTo(glideSeconds, restPosition(eyeball)));
+    for (const Part eyeball : eyeballs) {
+        part(eyeball)->run(moveTo(glideSeconds, restPosition(eyeball)), gazeGlide);
+    }
 }

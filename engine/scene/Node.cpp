@@ -90,14 +90,20 @@ void Node::stopAll() {
     for (const Ref<Node>& child : offspring) child->stopAll();
 }
 
-void Node::run(Action action) {
+void Node::run(Action action, int tag) {
     Playback playback = action.begin(*this);
-    actions.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action), std::move(playback)}));
+    actions.push_back(
+        std::make_shared<RunningAction>(RunningAction{std::move(action), std::move(playback), tag}));
 }
 
 void Node::stopActions() {
     for (const Ref<RunningAction>& action : actions) action->stopped = true;
     actions.clear();
+}
+
+void Node::stopActions(int tag) {
+    std::erase_if(actions,
+                  [&](const Ref<RunningAction>& action) { return action->stopped = action->tag == tag; });
 }
 
 void Node::addTimer(const Method& method, float interval, bool repeats) {

@@ -81,10 +81,11 @@ public:
     void setTag(int tag) { label = tag; }
     bool isRunning() const { return running; }
 
-    // Actions, played in the order they were started.
+    // Actions, played in the order they were started. A tag lets some of them be stopped on their own.
 
-    void run(Action action);
+    void run(Action action, int tag = 0);
     void stopActions();
+    void stopActions(int tag);
     int actionCount() const { return static_cast<int>(actions.size()); }
 
     // Timers, keyed by object and method: `{&piece, &Piece::tick}` for an object that this node owns, or
@@ -141,6 +142,7 @@ private:
     struct RunningAction {
         Action action;
         Playback playback;
+        int tag = 0;
         double elapsed = 0;
         bool stopped = false;
     };

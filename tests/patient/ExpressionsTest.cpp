@@ -249,6 +249,24 @@ TEST(Expressions, OnlySadnessAndAnOpenMouthedFlinchStopRollingEyes) {
     EXPECT_THAT(stillRolling(clinic.settle(teeth), &PatientRig::hitExpression), Pair(false, false));
 }
 
+TEST(Expressions, AMovingFingerLetsTheEyesRollToTheEndOfTheirPath) {
+    Clinic clinic;
+    const auto rollWhileAFingerMoves = [&](const char* screen, PatientRig& rig, float eyeHeight) {
+        SCOPED_TRACE(screen);
+        rig.confusedExpression();
+        clinic.wait(0.65);
+        clinic.down({600, 300});
+        clinic.slide({500, 200}, 0.1);
+        clinic.wait(0.35);
+        expectAt(rig, leftEyeball, {291, eyeHeight - 1});
+        expectAt(rig, rightEyeball, {442, eyeHeight - 1});
+        clinic.up();
+    };
+    rollWhileAFingerMoves("check-up", clinic.settle(checkup), 613);
+    rollWhileAFingerMoves("teeth", clinic.settle(teeth), 623);
+    rollWhileAFingerMoves("braces", clinic.settle(braces), 623);
+}
+
 TEST(Expressions, ToolsChooseTheLips) {
     struct Case {
         bool brush;

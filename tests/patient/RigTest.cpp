@@ -227,13 +227,21 @@ TEST(LookFollow, TheOpenMouthedHeadFollowsAsAWholeAndGlidesBack) {
 }
 
 TEST(LookFollow, AFingerThatLandsTwitchesAndRestsDoesNotPullThePupilsTwice) {
-    Clinic clinic;
-    OpenMouthRig& rig = clinic.settle(braces);
-    clinic.down({105, 110});
-    clinic.wait(0.05);
-    clinic.move({107, 112});
-    clinic.wait(0.6);
-    EXPECT_THAT(rig.part(leftEyeball)->position(), IsAt(295, 599));
+    for (const bool justLifted : {false, true}) {
+        SCOPED_TRACE(justLifted ? "while the eyes glide back" : "from rest");
+        Clinic clinic;
+        OpenMouthRig& rig = clinic.settle(braces);
+        if (justLifted) {
+            clinic.down({700, 900});
+            clinic.wait(0.5);
+            clinic.up();
+        }
+        clinic.down({105, 110});
+        clinic.wait(0.05);
+        clinic.move({107, 112});
+        clinic.wait(0.6);
+        EXPECT_THAT(rig.part(leftEyeball)->position(), IsAt(295, 599));
+    }
 }
 
 TEST(Touches, RandomExpressionsWaitUntilFourSecondsAfterTheFingerLifts) {
