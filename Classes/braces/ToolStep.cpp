@@ -33,6 +33,8 @@ void ToolStep::touchMoved(const Finger& finger) {
 
 void ToolStep::touchEnded() {
     release();
+    // A tap while the tool flies back carries nothing.
+    park(*gear.hotspot);
     gear.tool->stopActions();
     gear.tool->run(moveTo(design.flyBackSeconds, at(stepHome)));
     chair.scene.scheduleOnce({this, &ToolStep::button_change_action}, design.buttonBackAfter);

@@ -72,6 +72,8 @@ bool Wires::fit(Piece& wire) {
 
 void Wires::sendHome(Piece& wire) {
     TrayStep::sendHome(wire);
+    // Or the next wire, only tapped, would be tested where this one was.
+    park(*wireHotspot);
     wire.sprite->run(scaleTo(1, S()));
 }
 

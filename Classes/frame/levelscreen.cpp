@@ -98,9 +98,14 @@ void levelscreen::chooseTouchedPatient() {
     }
 }
 
+bool levelscreen::withinTapReach() const {
+    return std::abs(lastTouch.x - touchBeganX) < 5;
+}
+
 void levelscreen::touchesBegan(Touches touches) {
     rememberTouch(touches);
     touchBeganX = lastTouch.x;
+    stepped = false;
     const auto isTouched = [this](const Sprite* sprite) { return sprite->box().contains(lastTouch); };
     if (std::ranges::any_of(characterSprites, isTouched)) touchOnCharacter = true;
     if (isTouched(backButton)) {
@@ -112,10 +117,11 @@ void levelscreen::touchesBegan(Touches touches) {
 
 void levelscreen::touchesMoved(Touches touches) {
     rememberTouch(touches);
-    if (!touchOnCharacter || stepTaken) return;
-    // A touch's first move is its only chance, so a long drag turns the carousel one place.
+    if (!touchOnCharacter || stepTaken || withinTapReach()) return;
+    // Its first move beyond a tap is a touch's only chance, so a long drag turns the carousel one place.
     stepTaken = true;
-    if (moveLock || lastTouch.x == touchBeganX) return;
+    if (moveLock) return;
+    stepped = true;
     step(lastTouch.x < touchBeganX ? Direction::left : Direction::right);
 }
 
@@ -123,6 +129,5 @@ void levelscreen::touchesEnded(Touches touches) {
     rememberAndLogTouch(touches);
     touchOnCharacter = false;
     stepTaken = false;
-    const bool isTap = std::abs(lastTouch.x - touchBeganX) < 5;
-    if (isTap && lastTouch.y < 600 * sy) chooseTouchedPatient();
+    if (!stepped && withinTapReach() && lastTouch.y < 600 * sy) chooseTouchedPatient();
 }

@@ -21,6 +21,8 @@ private:
     void stopAction();
     void stopMove() { moveLock = false; }
     void chooseTouchedPatient();
+    /// Whether the touch is still within a tap's few points sideways of where it began.
+    bool withinTapReach() const;
     void back_action() { goToMainMenu(); }
 
     void touchesBegan(engine::Touches touches) override;
@@ -34,6 +36,8 @@ private:
     bool moveLock = false;
     bool touchOnCharacter = false;
     bool stepTaken = false;
+    // A touch that has turned the carousel chooses nobody.
+    bool stepped = false;
     std::array<engine::Sprite*, 4> characterSprites{};
     engine::Sprite* backButton = nullptr;
 };

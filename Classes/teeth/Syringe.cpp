@@ -60,6 +60,8 @@ void Syringe::pickUp() {
     syringeHint->setPosition(at({437, 539}));
     injectionTarget->setPosition(at({506, 415}));
     injectionTarget->run(pulse(0.5f, 0.6f * S(), 0.4f * S()));
+    // The tip is tested before the first move places it, and the last syringe may have left it on the ring.
+    park(*syringeTip);
 
     const Vec2 wide = at({1.15f, 0.9f});
     const Vec2 tall = at({0.9f, 1.1f});

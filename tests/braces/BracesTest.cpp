@@ -248,6 +248,45 @@ TEST(Braces, APieceGoesHomeWhenASecondFingerTakesTheOther) {
     EXPECT_THAT(game.placesOf("panel_molar"), ElementsAre(IsAt(272, 107), IsAt(361, 117)));
 }
 
+TEST(Braces, ATouchFitsOnlyWhatItCarried) {
+    struct Case {
+        int step;
+        const char* droppedOn;
+        Vec2 offset;  ///< Of the finger, from the centre of what it is dropped on.
+        bool tapsWhileHolding;
+        const char* tapped;  ///< Null for the forehead.
+        const char* sound;
+        int timesHeard;
+    };
+    constexpr Vec2 belowPlacingTip{-8, -90};
+    constexpr const char* lowerFrontTooth = "Thirdview_character1_orignal_teeth5.png";
+    const Case cases[] = {
+        {wires, lowerFrontTooth, {}, false, "bottom_teeth", "molarbands.mp3", 0},
+        {wires, lowerFrontTooth, {}, true, "bottom_teeth", "molarbands.mp3", 0},
+        {brackets, "indicator_round", belowPlacingTip, false, nullptr, "barackets.mp3", 1},
+        {elastics, "brackets_uppart", belowPlacingTip, false, nullptr, "barackets.mp3", 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << steps[row.step].grip << (row.tapsWhileHolding ? ", held" : ""));
+        Fitting game(row.step);
+        const Node& target = *game.drawn(row.droppedOn).node;
+        game.carry(row.step, onScreen(target) + row.offset);
+        // The head has leant towards the finger.
+        game.move(onScreen(target) + row.offset);
+        if (!row.tapsWhileHolding) {
+            game.up();
+            game.wait(0.1);
+        }
+        const Vec2 tap = row.tapped ? game.whereDrawn(row.tapped) : forehead;
+        game.down(tap, 1);
+        game.up(1);
+        game.liftAll();
+        game.wait(2);
+        EXPECT_EQ(game.timesPlayed(row.sound), row.timesHeard);
+        EXPECT_EQ(*steps[row.step].flag, 0);
+    }
+}
+
 TEST(Braces, AReleasedToolVanishesAndItsButtonReturns) {
     for (const auto& [step, seconds] : {std::pair{bonding, 0.4}, {brackets, 0.5}, {elastics, 0.5}}) {
         SCOPED_TRACE(steps[step].grip);

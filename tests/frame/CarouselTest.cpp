@@ -72,15 +72,40 @@ TEST_F(Carousel, IgnoresDragsFromElsewhereAndDragsThatMissTheirChance) {
     game.drag({100, 980}, {600, 480});
     EXPECT_EQ(arrangement(), "1324");
 
-    game.down(onFrontPatient);
-    game.move(onFrontPatient + Vec2{0, 10});
-    game.slide({700, 480}, 0.5);
-    game.up();
-    EXPECT_EQ(arrangement(), "1324") << "the first move went straight up";
-
     game.drag(onFrontPatient, {500, 480}, 0.1);
     game.drag(onFrontPatient, {700, 480}, 1);
     EXPECT_EQ(arrangement(), "4132") << "the second drag began during a step";
+}
+
+TEST_F(Carousel, MovesWithinATapsReachNeitherStepNorSpendTheChanceAndAStepChoosesNobody) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> moves;  // from where the touch began, a frame apart
+        std::string arrangement;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a tap that drifts a point", {{1, 0}, {1, 1}}, "1324", 1},
+        {"a tap that wobbles", {{-4, 3}, {4, -6}, {-2, 0}}, "1324", 1},
+        {"a swipe that starts straight up", {{0, 10}, {4, 40}, {300, 60}}, "4132", 0},
+        {"a swipe that starts a little the other way", {{3, 0}, {-300, 0}}, "3241", 0},
+        {"a step that comes back", {{20, 0}, {2, 0}}, "4132", 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        game.open<levelscreen>(0);
+        game.down(onFrontPatient);
+        for (const Vec2 move : row.moves) {
+            game.move(onFrontPatient + move);
+            game.wait(Driver::frameSeconds);
+        }
+        game.wait(0.5);
+        EXPECT_EQ(arrangement(), row.arrangement);
+        game.up();
+        game.wait(0.1);
+        EXPECT_EQ(enter_character, row.chosen);
+        EXPECT_EQ(game.screen(), row.chosen == 0 ? "levelscreen" : "face1_careview");
+    }
 }
 
 TEST_F(Carousel, OnlyALowSteadyTapOnTheFrontPatientChooses) {

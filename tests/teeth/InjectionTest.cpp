@@ -49,6 +49,26 @@ TEST_F(Teeth, ASyringeTakenAgainWhileItFadesStaysInHand) {
     EXPECT_EQ(Game::drawn("injection_part1").opacity, opaque);
 }
 
+TEST_F(Teeth, ASyringeTakenAgainSeatsOnlyWhereItIsCarried) {
+    // The finger that puts the needle on the ring lifts before the syringe seats itself.
+    constexpr Vec2 needleOnTheRing{456, 505};
+    for (const double secondsLater : {0.05, 0.3}) {
+        SCOPED_TRACE(secondsLater);
+        open();
+        game.happened.played.clear();
+        const Vec2 button = Game::whereDrawn("3_injection");
+        game.down(button);
+        game.move({300, 250});
+        game.move(needleOnTheRing);
+        game.up();
+        game.wait(secondsLater);
+        game.down(button);
+        game.move(button + Vec2{10, 0});
+        game.up();
+        EXPECT_EQ(game.timesPlayed("injection.mp3"), 0);
+    }
+}
+
 TEST_F(Teeth, ASyringeCaughtAndSeatedWhileItFadesStaysToBePushed) {
     open();
     game.tapOn("3_injection");
