@@ -126,3 +126,8 @@ void levelscreen::touchesEnded(Touches touches) {
     const bool isTap = std::abs(lastTouch.x - touchBeganX) < 5;
     if (isTap && lastTouch.y < 600 * sy) chooseTouchedPatient();
 }
+
+void levelscreen::touchesCancelled(Touches) {
+    touchOnCharacter = false;
+    stepTaken = false;
+}
