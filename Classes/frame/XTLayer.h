@@ -19,6 +19,8 @@ protected:
     virtual void xtTouchesBegan(engine::Touches) {}
     virtual void xtTouchesMoved(engine::Touches) {}
     virtual void xtTouchesEnded(engine::Touches) {}
+    /// The system took the touches away. That is no gesture: it is neither measured nor counted as a tap.
+    virtual void xtTouchesCancelled(engine::Touches) {}
 
     // These get points in the layer's own space.
     virtual void xtTouchesBegan(engine::Vec2) {}
@@ -39,6 +41,7 @@ private:
     void touchesBegan(engine::Touches touches) final;
     void touchesMoved(engine::Touches touches) final;
     void touchesEnded(engine::Touches touches) final;
+    void touchesCancelled(engine::Touches touches) final { xtTouchesCancelled(touches); }
 
     static std::vector<engine::Touch> xtAllTouchextromSet(engine::Touches touches) {
         return {touches.begin(), touches.end()};

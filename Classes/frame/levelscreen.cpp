@@ -131,3 +131,8 @@ void levelscreen::touchesEnded(Touches touches) {
     stepTaken = false;
     if (!stepped && withinTapReach() && lastTouch.y < 600 * sy) chooseTouchedPatient();
 }
+
+void levelscreen::touchesCancelled(Touches) {
+    touchOnCharacter = false;
+    stepTaken = false;
+}

@@ -28,6 +28,8 @@ private:
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
+    /// Forgets the touch, choosing nobody.
+    void touchesCancelled(engine::Touches touches) override;
 
     float touchBeganX = 0;
     // The same arrangement counted both ways round, from 1 to 4.

@@ -13,6 +13,8 @@ public:
     /// True if the scene should do nothing more with this move.
     bool light_touch_moved(engine::Vec2 touch);
     void light_touch_ended();
+    /// The touch was taken away: its end only sends the group home, as after a drag.
+    void light_touch_cancelled() { lightDragged = true; }
 
 private:
     void switchLamp(bool on);

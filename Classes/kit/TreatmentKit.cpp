@@ -25,6 +25,11 @@ void TreatmentKit::completeStep(int& flag) {
     updateparticale();
 }
 
+void TreatmentKit::xtTouchesCancelled(Touches touches) {
+    light.light_touch_cancelled();
+    xtTouchesEnded(touches);
+}
+
 void TreatmentKit::homeAction() {
     click();
     goToMainMenu({homeTransition, 1});

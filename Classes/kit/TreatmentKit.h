@@ -48,6 +48,8 @@ protected:
     void updateparticale();
     /// Sets a step's flag, and sparkles.
     void completeStep(int& flag);
+    /// Whatever the fingers held is let go as at a lift, but the light button opens nothing.
+    void xtTouchesCancelled(engine::Touches touches) override;
 
     LightGroup light{*this};
     SettingsDrawer drawer;

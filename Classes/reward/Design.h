@@ -52,6 +52,8 @@ private:
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
+    /// A lift does nothing but let go of the sticker, and neither does this.
+    void touchesCancelled(engine::Touches touches) override { touchesEnded(touches); }
 
     // Painting: DesignPaint.cpp.
     void addPalette();

@@ -141,6 +141,12 @@ void ZubScroll::oneTouchEnded(const Touch& touch) {
     dragArmed = false;
 }
 
+// A strip whose touch was taken away carries nothing on, but is still brought back from beyond its ends.
+void ZubScroll::oneTouchCancelled(const Touch& touch) {
+    lastDragDelta = {};
+    oneTouchEnded(touch);
+}
+
 void ZubScroll::settle(Vec2 liftPoint) {
     const Vec2 position = stripMenu->position();
     // A row starts at the high end of its travel, a column at the low end.

@@ -62,6 +62,7 @@ private:
     bool oneTouchBegan(const engine::Touch& touch) override;
     void oneTouchMoved(const engine::Touch& touch) override;
     void oneTouchEnded(const engine::Touch& touch) override;
+    void oneTouchCancelled(const engine::Touch& touch) override;
 
     void addLockBadge(engine::MenuItem& item);
     void settle(engine::Vec2 liftPoint);

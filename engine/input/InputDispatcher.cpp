@@ -66,9 +66,10 @@ void InputDispatcher::touch(Node* scene, TouchPhase phase, std::vector<Touch> to
         });
         if (!swallowed) left.push_back(touch);
     }
-    if (left.empty() || phase == TouchPhase::cancelled) return;
+    if (left.empty()) return;
 
-    constexpr std::array hooks{&Layer::touchesBegan, &Layer::touchesMoved, &Layer::touchesEnded};
+    constexpr std::array hooks{&Layer::touchesBegan, &Layer::touchesMoved, &Layer::touchesEnded,
+                               &Layer::touchesCancelled};
     for (const Ref<Layer>& layer : handlers) {
         if (!layer->mode.oneByOne && layer->listens()) (*layer.*hooks.at(static_cast<int>(phase)))(left);
     }

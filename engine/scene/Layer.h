@@ -34,10 +34,12 @@ protected:
     /// The layer stopped listening, so the touches it claimed will not end for it.
     virtual void touchesLost() {}
 
-    // Whole sets. A move or an end may come without its beginning, and a cancelled set doesn't come at all.
+    // Whole sets. A move, an end or a cancel may come without its beginning.
     virtual void touchesBegan(Touches) {}
     virtual void touchesMoved(Touches) {}
     virtual void touchesEnded(Touches) {}
+    /// The fingers were taken away, by the system rather than lifted.
+    virtual void touchesCancelled(Touches) {}
 
     virtual void backKeyPressed() {}
 

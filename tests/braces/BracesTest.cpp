@@ -369,14 +369,17 @@ TEST(Braces, PressingNextWithASecondFingerLeavesTheFollowingStepPlayable) {
     }
 }
 
-TEST(Braces, ATapFreesAToolWhoseTouchWasCancelled) {
+TEST(Braces, ACancelLetsGoOfTheToolWithNoTouchAfterIt) {
     for (const int step : {bands, bonding, brackets, wires, elastics}) {
         SCOPED_TRACE(steps[step].grip);
         Fitting game(step);
         game.carry(step, forehead);
+        ASSERT_GT(game.zoom(), 1);
         game.cancel();
-        game.tap({60, 500});
         game.wait(2);
+        game.expectOnlyEquipmentOf(step);
+        EXPECT_EQ(game.zoom(), 1);
+        EXPECT_EQ(*steps[step].flag, 0);
         (game.child.*steps[step].play)();
         EXPECT_EQ(*steps[step].flag, 1);
     }

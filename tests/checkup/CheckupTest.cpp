@@ -341,6 +341,31 @@ TEST_F(Checkup, TheBackKeyEndsTheSoundOfABusyTool) {
     }
 }
 
+// A tool over its target takes its reading, just as if the finger had lifted.
+TEST_F(Checkup, ACancelLetsGoOfAToolAsALiftWouldWithNoTouchAfterIt) {
+    const std::vector<std::string> atRest = picturesShown();
+    for (const CheckupToolLook& tool : allTools) {
+        for (const bool onTarget : {false, true}) {
+            SCOPED_TRACE(testing::Message() << tool.button << (onTarget ? " on" : " off") << " its target");
+            start(1);
+            child.pickUp(tool);
+            if (onTarget) child.aim(tool);
+            const bool scrubs = onTarget && tool.readingSeconds == 0;
+            EXPECT_THAT(Game::loopsSounding(), testing::SizeIs(scrubs ? 1 : 0));
+            game.cancel();
+            game.wait(tool.readingSeconds + bagOpensSeconds);
+            EXPECT_THAT(Game::loopsSounding(), IsEmpty());
+            EXPECT_EQ(*tool.doneFlag, onTarget && !scrubs ? 1 : 0);
+            EXPECT_EQ(picturesShown(), atRest);
+            EXPECT_FLOAT_EQ(zoom(), 1);
+
+            resetStepDoneFlags();
+            child.use(tool);
+            EXPECT_EQ(*tool.doneFlag, 1);
+        }
+    }
+}
+
 TEST_F(Checkup, TheArrowLeadsOnAfterHalfASecondWithNothingDone) {
     game.tapOn("next_button_for_next_view");
     game.wait(0.5 - aFewFrames);

@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace {
 
-// Writes its name for every touch event that it hears.
+// Writes its name for every touch event that it hears but moves.
 struct Listener : Layer {
     Listener(std::string& heard, char name, TouchMode mode = {}) : Layer(mode), heard(heard), name(name) {
         setTouchEnabled(true);
@@ -15,8 +15,10 @@ struct Listener : Layer {
         return true;
     }
     void oneTouchEnded(const Touch&) override { heard += name; }
+    void oneTouchCancelled(const Touch&) override { heard += name; }
     void touchesBegan(Touches) override { heard += name; }
     void touchesEnded(Touches) override { heard += name; }
+    void touchesCancelled(Touches) override { heard += name; }
     void backKeyPressed() override { heard += '<'; }
 
     std::string& heard;
@@ -48,6 +50,10 @@ TEST_F(Input, HandlersGoByPriorityThenLastAddedFirstUntilOneSwallows) {
     layer->addChild(make<Listener>(heard, 'c', TouchMode{true, -150}));
     stage.addChild(layer);
     game.tap(centre);
+    EXPECT_EQ(heard, "cbaScbaS");
+    heard.clear();
+    game.down(centre);
+    game.cancel();
     EXPECT_EQ(heard, "cbaScbaS");
 
     heard.clear();

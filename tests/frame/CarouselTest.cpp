@@ -108,6 +108,23 @@ TEST_F(Carousel, MovesWithinATapsReachNeitherStepNorSpendTheChanceAndAStepChoose
     }
 }
 
+TEST_F(Carousel, ACancelledTouchChoosesNobodyAndLeavesTheNextTouchItsOwn) {
+    game.down(onFrontPatient);
+    game.cancel();
+    game.drag({100, 980}, {600, 480});
+    EXPECT_EQ(arrangement(), "1324") << "a drag from elsewhere";
+
+    game.down(onFrontPatient);
+    game.slide({700, 480}, 0.5);
+    game.cancel();
+    game.wait(0.5);
+    EXPECT_EQ(arrangement(), "4132");
+    turn("R");
+    EXPECT_EQ(arrangement(), "2413") << "a drag after one that had turned the carousel";
+    EXPECT_EQ(game.screen(), "levelscreen");
+    EXPECT_EQ(enter_character, 0);
+}
+
 TEST_F(Carousel, OnlyALowSteadyTapOnTheFrontPatientChooses) {
     game.tap({386, 600});
     game.tap({700, 480});

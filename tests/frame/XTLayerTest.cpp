@@ -10,6 +10,10 @@ namespace {
 struct Gestures : XTLayer {
     using XTLayer::xtTouchesBegan;
     void xtTouchesBegan(Touches) override { ++touches; }
+    void xtTouchesEnded(Vec2) override { ++ends; }
+    void xtTouchesCancelled(Touches touches) override {
+        heard += formatted("%zu cancelled; ", touches.size());
+    }
     void xtTapGesture(Vec2) override { heard += "tap"; }
     void xtDoubleTapGesture(Vec2 point) override { heard += formatted("double at %g", point.x); }
     void xtLongTapGesture(Vec2) override { heard += "long"; }
@@ -19,6 +23,7 @@ struct Gestures : XTLayer {
 
     std::string heard;
     int touches = 0;
+    int ends = 0;
 };
 
 constexpr Vec2 start{384, 512};
@@ -61,6 +66,33 @@ TEST(GestureLayer, CountsTapsForAQuarterOfASecond) {
         EXPECT_EQ(layer.heard, "");
         game.wait(0.02);
         EXPECT_EQ(std::exchange(layer.heard, ""), gesture);
+    }
+}
+
+TEST(GestureLayer, ACancelIsPassedOnButIsNeitherAnEndNorAGesture) {
+    const struct {
+        bool tapFirst;
+        Vec2 stroke;
+        double seconds;
+        const char* heard;
+    } cases[] = {
+        {false, {0, 0}, 0, "2 cancelled; "},
+        {false, {300, 0}, 0.1, "2 cancelled; "},
+        {false, {0, 0}, 2.1, "2 cancelled; "},
+        {true, {0, 0}, 0, "2 cancelled; tap"},
+    };
+    Game game;
+    auto& layer = game.open<Gestures>();
+    for (const auto& [tapFirst, stroke, seconds, heard] : cases) {
+        if (tapFirst) game.tap(start);
+        layer.ends = 0;
+        game.down(start);
+        game.down(start, 1);
+        if (seconds > 0) game.slide(start + stroke, seconds);
+        game.cancel();
+        game.wait(0.3);
+        EXPECT_EQ(std::exchange(layer.heard, ""), heard) << stroke << " in " << seconds;
+        EXPECT_EQ(layer.ends, 0);
     }
 }
 

@@ -129,6 +129,21 @@ TEST_F(Kit, TheLightFollowsADragOnTheRightAndSlidesHomeWithoutOpening) {
     EXPECT_FALSE(game.isDrawn("Light_Board"));
 }
 
+TEST_F(Kit, ACancelledPressOnTheLightOpensNothingThenOrAtTheNextLift) {
+    for (const bool dragged : {false, true}) {
+        start();
+        game.down(lightHandle);
+        if (dragged) game.move({500, 400});
+        game.cancel();
+        game.wait(0.5);
+        EXPECT_THAT(game.drawn("playarea_light_btn.png").anchor, IsAt(596, 720)) << dragged;
+        EXPECT_FALSE(game.isDrawn("Light_Board")) << dragged;
+        game.tap({300, 900});
+        game.wait(0.5);
+        EXPECT_FALSE(game.isDrawn("Light_Board")) << dragged << ", after a tap";
+    }
+}
+
 TEST_F(Kit, TheBoardTicksTheDoneRowsOneAfterAnotherAndShutsOutTheScene) {
     var_nb_bloodpreser = 1;
     var_nb_clipelastic = 1;

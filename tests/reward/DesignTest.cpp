@@ -222,4 +222,19 @@ TEST_F(Decorating, ASecondFingerTurnsADragIntoAPinchAndLiftingItEndsTheHold) {
     EXPECT_EQ(game.shot().at(310, 900), red);
 }
 
+TEST_F(Decorating, ACancelledDragOrPinchEndsTheHoldAndTheNextStrokePaints) {
+    for (const bool pinched : {false, true}) {
+        game.open<Design>();
+        const Sprite& sticker = place(1, {300, 600});
+        game.down({310, 600});
+        if (pinched) game.down({410, 600}, 1);
+        game.slide({320, 640}, 0.1);
+        game.cancel();
+        const Vec2 held = sticker.position();
+        game.drag({600, 900}, {650, 900}, 0.2);
+        EXPECT_THAT(sticker.position(), IsAt(held.x, held.y)) << pinched;
+        EXPECT_EQ(game.shot().at(650, 900), red) << pinched;
+    }
+}
+
 }  // namespace

@@ -77,6 +77,35 @@ TEST_F(Teeth, LeavingWithAToolAtWorkSilencesIt) {
     EXPECT_THAT(Game::loopsSounding(), IsEmpty());
 }
 
+TEST_F(Teeth, ACancelLetsGoOfAToolAtWorkWithNoTouchAfterIt) {
+    const struct {
+        TeethPlayer::HandTool tool;
+        const char* workedOn;  ///< Null for the mouth.
+        const char* picture;
+    } cases[] = {
+        {TeethPlayer::polisher, "green_teeth", "Teeth-polish-on-face"},
+        {TeethPlayer::stainRemover, "black_teeth", "blackpartremove_button"},
+        {TeethPlayer::sprayGun, nullptr, "water-spray-used"},
+        {TeethPlayer::dryer, nullptr, "drayer-on-teeth"},
+    };
+    for (const auto& [tool, workedOn, picture] : cases) {
+        SCOPED_TRACE(tool.button);
+        open();
+        // The dryer needs water to dry.
+        if (tool.button == TeethPlayer::dryer.button) child.spray();
+        child.take(tool);
+        child.work(tool, workedOn ? Game::drawn(workedOn).anchor : TeethPlayer::mouth(), 0.5);
+        ASSERT_THAT(Game::loopsSounding(), SizeIs(1));
+        ASSERT_TRUE(Game::isDrawn(picture));
+        game.cancel();
+        game.wait(2.2);
+        EXPECT_THAT(Game::loopsSounding(), IsEmpty());
+        EXPECT_FALSE(Game::isDrawn(picture));
+        EXPECT_FALSE(Game::isDrawn("blank_button"));
+        EXPECT_FLOAT_EQ(zoom(), 1);
+    }
+}
+
 TEST_F(Teeth, TheButtonsAreLockedUntilAToolHasFlownBack) {
     open();
     game.down(Game::whereDrawn("1_teethpolish"));
@@ -129,7 +158,8 @@ void hammer(Game& game, unsigned seed) {
         }
         game.wait(random() % 8 == 0 ? between(0, 1) : 0);
     }
-    game.liftAll();
+    // Fingers that the system takes away need no touch after them.
+    seed % 2 == 0 ? game.cancel() : game.liftAll();
 }
 
 TEST_F(Teeth, EveryStepCanStillBeDoneAfterAToddlerHasBeenAtIt) {
@@ -138,7 +168,6 @@ TEST_F(Teeth, EveryStepCanStillBeDoneAfterAToddlerHasBeenAtIt) {
         resetStepDoneFlags();
         open();
         hammer(game, seed);
-        game.tap(bareWall);
         game.wait(10);
         EXPECT_THAT(Game::loopsSounding(), IsEmpty());
         EXPECT_FLOAT_EQ(zoom(), 1);

@@ -74,6 +74,13 @@ void expectTheStepOnOfferAnswers(Game& game) {
         testing::Contains(testing::AnyOf("moral", "bonding", "brackets", "wire", "elastic")).Times(1));
 }
 
+void expectOnlyAPatientTurnsTheCarousel(Game& game) {
+    const std::string front = game.drawn("char").image;
+    game.drag({100, 980}, {600, 480});
+    game.wait(0.5);
+    EXPECT_EQ(game.drawn("char").image, front);
+}
+
 void expectTheBrushPaints(Game& game) {
     const int passes = renderer().statistics().passes;
     game.tap({-200, 2000});  // Beyond any sticker's reach.
@@ -96,7 +103,9 @@ void expectNothingIsLeftInHand() {
 }
 
 void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
-    game.liftAll();
+    // Sometimes the system takes the fingers away, and then nothing touches the screen until the checks.
+    const bool cancelled = toddler.roll(2) == 0;
+    cancelled ? game.cancel() : game.liftAll();
     game.wait(1.1);
     const auto closePanels = [&game] {
         for (int panel = 0; panel < 3 && game.isDrawn("playarea_injury_complete_close"); ++panel) {
@@ -104,9 +113,12 @@ void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
             game.wait(1);
         }
     };
-    // The plain tap must reach the screen, and may be what lets go of the light button and opens its panel.
-    closePanels();
-    game.tap({384, 1015});
+    if (!cancelled) {
+        // The plain tap must reach the screen, and may be what lets go of the light button and opens its
+        // panel.
+        closePanels();
+        game.tap({384, 1015});
+    }
     game.wait(10);
     closePanels();
     EXPECT_THAT(game.loopsSounding(), IsEmpty());
@@ -117,6 +129,7 @@ void expectAllIsWellAfterARest(Game& game, Toddler& toddler) {
     if (screen == "face1_careview" || screen == "Char1_Phase1") {
         expectAToolComesOutOfTheBag(game, toddler.roll(5));
     }
+    if (screen == "levelscreen") expectOnlyAPatientTurnsTheCarousel(game);
     if (screen == "clip_view") expectTheStepOnOfferAnswers(game);
     if (screen == "Design") expectTheBrushPaints(game);
 }

@@ -8,6 +8,13 @@ using testing::StartsWith;
 
 namespace {
 
+/// A path for a finger, and how far it leaves the first item from where it began.
+struct Stroke {
+    const char* what;
+    std::vector<Vec2> path;
+    float shift;
+};
+
 // Items of 100 x 60, 10 apart, on the line y = 200 or x = 200.
 class ScrollStrip : public testing::Test {
 protected:
@@ -70,12 +77,26 @@ TEST_F(ScrollStrip, ACancelledTouchActivatesNothingAndFreesTheMenu) {
     EXPECT_THAT(tapped, ElementsAre(3));
 }
 
+TEST_F(ScrollStrip, ACancelledDragFlingsNothingSpringsBackAndLeavesNothingArmed) {
+    const Stroke cases[] = {
+        {"a quick last step", {{500, 200}, {412, 200}, {400, 200}}, -100},
+        {"past the start", {{100, 200}, {400, 200}}, 0},
+    };
+    for (const auto& [what, path, shift] : cases) {
+        build();
+        game.down(path.front());
+        for (const Vec2 point : std::span(path).subspan(1)) game.move(point);
+        game.cancel();
+        game.wait(0.3);
+        EXPECT_THAT(where(0), IsAt(55 + shift, 200)) << what;
+        swipe({{500, 240}, {410, 200}, {400, 200}});
+        EXPECT_THAT(where(0), IsAt(55 + shift, 200)) << what << ", then a drag begun outside the band";
+    }
+    EXPECT_THAT(tapped, IsEmpty());
+}
+
 TEST_F(ScrollStrip, ARowDragsFlingsAndSpringsBack) {
-    const struct {
-        const char* what;
-        std::vector<Vec2> path;
-        float shift;
-    } cases[] = {
+    const Stroke cases[] = {
         {"inside the band", {{500, 220}, {410, 220}, {400, 220}}, -100},
         {"begun outside the band", {{500, 240}, {410, 200}, {400, 200}}, 0},
         {"leaving the band", {{500, 200}, {400, 200}, {300, 400}}, -100},
