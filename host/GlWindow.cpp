@@ -1,5 +1,7 @@
 #include "host/GlWindow.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -40,8 +42,11 @@ GlWindow::Video::Video(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
 
     // With no display SDL falls back on drawing to nowhere, which nobody wants without asking for it.
+    // SDL, too, takes an empty SDL_VIDEODRIVER for none.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
     }
 }
@@ -63,6 +68,22 @@ GlWindow::GlWindow(std::optional<PixelSize> offscreenSize, bool fullscreen)
                                   size.height, flags));
     if (!window) fail("cannot open a window");
     replaceContext();
+}
+
+std::optional<std::string> GlWindow::setIcon(const std::filesystem::path& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, picture.c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        const engine::Owned<SDL_Surface, SDL_FreeSurface> icon(SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32));
+        if (icon && png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr) != 0) {
+            SDL_SetWindowIcon(window.get(), icon.get());
+            return std::nullopt;
+        }
+    }
+    png_image_free(&image);
+    return "cannot read " + picture.string() + ": " + image.message;
 }
 
 void GlWindow::replaceContext() {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 
@@ -21,6 +23,8 @@ public:
     /// With no display at all.
     static GlWindow offscreen(PixelSize size) { return {size, false}; }
 
+    /// Shows a PNG picture as the window's icon, or says why it cannot.
+    std::optional<std::string> setIcon(const std::filesystem::path& picture);
     /// Destroys the context with all that is in it, and makes a new one.
     void replaceContext();
     void present() { SDL_GL_SwapWindow(window.get()); }

@@ -37,6 +37,7 @@ void play(const std::map<std::string, std::string>& options) {
 
     const GameLibrary game(installFolder() / "lib" / "libdentist.so");
     GlWindow window = GlWindow::onDisplay(options.contains("fullscreen"));
+    if (const auto problem = window.setIcon(assets / "icon.png")) services.log(true, *problem);
     Desktop(game, window, services).run();
 }
 

@@ -1,11 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 
 #include "engine/core/Platform.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -19,16 +19,23 @@ namespace {
     return text;
 }
 
-void write(Severity severity, std::string line) {
-    platform().log(severity, printable(std::move(line)));
+void write(Severity severity, const std::string& line) {
+    platform().log(severity, printable(line));
 }
 
 }  // namespace
 
-std::string printable(std::string text) {
-    const auto isControl = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
-    std::ranges::replace_if(text, isControl, '?');
-    return text;
+std::string printable(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const auto [code, length] = firstCharacter(text);
+        // A byte on its own is taken as the character of its value, as a terminal of single bytes would.
+        const char32_t seen = length == 1 ? static_cast<unsigned char>(text.front()) : code;
+        const bool control = seen < 0x20 || (seen >= 0x7F && seen <= 0x9F);
+        shown += control ? "?" : text.substr(0, length);
+        text.remove_prefix(length);
+    }
+    return shown;
 }
 
 std::string formatted(const char* format, ...) {

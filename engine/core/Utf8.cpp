@@ -22,14 +22,20 @@ std::optional<char32_t> decodeSequence(std::string_view bytes, std::size_t lengt
 
 }  // namespace
 
+std::pair<char32_t, std::size_t> firstCharacter(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = std::countl_one(lead);
+    if (length == 0) return {lead, 1};
+    const std::optional<char32_t> code = decodeSequence(bytes, length);
+    return code ? std::pair{*code, length} : std::pair{replacementCharacter, std::size_t{1}};
+}
+
 std::u32string decodeUtf8(std::string_view bytes) {
     std::u32string text;
     while (!bytes.empty()) {
-        const auto lead = static_cast<unsigned char>(bytes.front());
-        const std::size_t length = std::countl_one(lead);
-        const std::optional<char32_t> code = decodeSequence(bytes, length);
-        text += length == 0 ? lead : code.value_or(replacementCharacter);
-        bytes.remove_prefix(code ? length : 1);
+        const auto [code, length] = firstCharacter(bytes);
+        text += code;
+        bytes.remove_prefix(length);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -76,6 +77,14 @@ GLuint startProgram() {
     return program;
 }
 
+// By the names that Mesa gives its software rasterisers.
+bool isSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
+
 void bindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -140,20 +149,34 @@ std::size_t Renderer::levelFor(Texture& texture, float screenPixels) {
         const auto [id, width, height] = levels[level];
         if (static_cast<float>(width * height) <= screenPixels * shrunkRatio * shrunkRatio) break;
         if (level + 1 < levels.size()) continue;
-        bindTarget(levels.emplace_back(createLevel((width + 1) / 2, (height + 1) / 2, nullptr)));
+        if (!bindTarget(levels.emplace_back(createLevel((width + 1) / 2, (height + 1) / 2, nullptr)))) {
+            release(texture, level + 1);
+            break;
+        }
         clear(0);
         draw({{{id}, {}, whole, Pixel::of({}, opaque)}}, whole.size());
     }
     return level;
 }
 
-void Renderer::bindTarget(const Texture::Level& target) {
-    // A software renderer keeps megabytes for every pass that it has ever had waiting at one time.
-    glFinish();
-    if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
+bool Renderer::bindTarget(const Texture::Level& target) {
+    if (framebuffer == 0) {
+        glGenFramebuffers(1, &framebuffer);
+        // A software renderer keeps megabytes for every pass it has ever had waiting; a GPU would only stall.
+        finishesEachPass = isSoftwareRenderer();
+    }
+    if (finishesEachPass) glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+    if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER); status != GL_FRAMEBUFFER_COMPLETE) {
+        if (!std::exchange(incompleteReported, true)) {
+            logError("cannot draw into a picture of %d x %d pixels: its framebuffer is incomplete (0x%04X)",
+                     target.width, target.height, status);
+        }
+        return false;
+    }
     glViewport(0, 0, target.width, target.height);
+    return true;
 }
 
 void Renderer::drawScreen(const DrawList& list, const Viewport& viewport) {
@@ -177,7 +200,7 @@ void Renderer::drawInto(Texture& target, const DrawList& list, bool wipe) {
     upload(target);
     release(target, 1);
     const std::vector<Piece> pieces = cutUp(list, 1);
-    bindTarget(target.upload.levels.front());
+    if (!bindTarget(target.upload.levels.front())) return;
     if (wipe) clear(0);
     draw(pieces, list.target());
 }
@@ -190,8 +213,7 @@ Bitmap Renderer::readScreen(Size frame) {
 Bitmap Renderer::read(Texture& target) {
     upload(target);
     const Texture::Level& full = target.upload.levels.front();
-    bindTarget(full);
-    return readPixels(full.width, full.height);
+    return bindTarget(full) ? readPixels(full.width, full.height) : Bitmap(full.width, full.height);
 }
 
 std::vector<Renderer::Piece> Renderer::cutUp(const DrawList& list, float pixelsPerPoint) {

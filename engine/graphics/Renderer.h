@@ -99,7 +99,8 @@ private:
 
     void upload(Texture& texture) const;
     std::size_t levelFor(Texture& texture, float screenPixels);
-    void bindTarget(const Texture::Level& target);
+    /// Makes the picture the target of drawing. Returns false, and says so once a run, if GL cannot.
+    bool bindTarget(const Texture::Level& target);
     std::vector<Piece> cutUp(const DrawList& list, float pixelsPerPoint);
     void draw(const std::vector<Piece>& pieces, Size target);
     void flush(const Material& material);
@@ -107,6 +108,8 @@ private:
     unsigned contextNumber = 1;
     unsigned program = 0;
     unsigned framebuffer = 0;
+    bool finishesEachPass = false;  ///< Decided with the framebuffer, once a context.
+    bool incompleteReported = false;
     std::vector<Vertex> vertices;
     Statistics counted;
     WorkerPool decoders;

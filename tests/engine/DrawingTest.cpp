@@ -1,4 +1,7 @@
 #include "engine/graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+
 #include "tests/engine/Stage.h"
 
 using namespace engine;
@@ -90,6 +93,23 @@ TEST_F(Drawing, EverythingComesBackAfterTheContextIsLost) {
     game.loseContext();
     game.loseContext();
     EXPECT_TRUE(game.shot().pixels == before.pixels);
+}
+
+TEST_F(Drawing, ACanvasThatGlCannotDrawIntoIsLeftAloneAndSaidSoOnce) {
+    GLint widest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &widest);
+    auto* canvas = add<RenderTexture>(widest + 1, 1);
+    Sprite* brush = addPatch({10, 0}, {20, 20}, red);
+    const int passes = renderer().statistics().passes;
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        canvas->begin();
+        canvas->stamp(*brush);
+        canvas->end();
+    }
+    EXPECT_EQ(renderer().statistics().passes, passes);
+    EXPECT_THAT(game.happened.errors, testing::ElementsAre(testing::StartsWith(formatted(
+                                          "cannot draw into a picture of %d x 1 pixels", widest + 1))));
+    game.happened.errors.clear();
 }
 
 TEST_F(Drawing, WhatWaitsBesideASlidingSceneDoesNotShowOnTheOther) {

@@ -86,18 +86,29 @@ TEST(Promotion, AlertDimsAndBlocksTheMenuUntilCancelled) {
 }
 
 TEST(Promotion, OddAnswersAreShownHarmlesslyAndCannotAddToTheLink) {
+    const std::string longAnswer = R"({"Name":"Long","Id":")" + std::string(3000, 'p') + "\"}";
+    // Controls, C1 ones too, are dumped as '?'; other characters, and bytes that are none, stay.
     const struct {
-        std::string body, name, id;
+        std::string body, name, id, dumped;
     } cases[] = {
-        {"", "", ""},
+        {"", "", "", ""},
         {"123456789%s%n\0\xFF\xC3\",\"Id\":\"a&b=%d \0\xFF~-\"}"s, "%s%n\0\xFF\xC3"s,
-         "a%26b%3D%25d%20%00%FF~-"},
-        {R"({"Name":"Long","Id":")" + std::string(3000, 'p') + "\"}", "Long", std::string(3000, 'p')},
+         "a%26b%3D%25d%20%00%FF~-", "123456789%s%n?\xFF\xC3\",\"Id\":\"a&b=%d ?\xFF~-\"}"},
+        {longAnswer, "Long", std::string(3000, 'p'), longAnswer},
+        {"{\"Name\":\"\x1B[2J\xC2\x9B"
+         "31m\xC2\x9D"
+         "0;t\x07\xC2\xA0\xC3\x9B\x9B\",\"Id\":\"p\"}",
+         "\x1B[2J\xC2\x9B"
+         "31m\xC2\x9D"
+         "0;t\x07\xC2\xA0\xC3\x9B\x9B",
+         "p", "{\"Name\":\"?[2J?31m?0;t?\xC2\xA0\xC3\x9B?\",\"Id\":\"p\"}"},
     };
-    for (const auto& [body, name, id] : cases) {
+    for (const auto& [body, name, id, dumped] : cases) {
         const LoopbackServer server(LoopbackServer::httpReply(body));
+        internal::CaptureStdout();
         Game game({.promoHost = server.host()});
         awaitAnswer(game);
+        EXPECT_EQ(internal::GetCapturedStdout(), "Http Test, dump data: " + dumped + "\n");
         game.shot();
         EXPECT_THAT(game.labels(), Contains(name));
         game.press(okButton, Game::frameSeconds);
