@@ -52,7 +52,7 @@ private:
     void touchesBegan(engine::Touches touches) override;
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
-    /// A lift does nothing but let go of the sticker, and neither does this.
+    /// Lets go of the sticker, which is all that a lift does here.
     void touchesCancelled(engine::Touches touches) override { touchesEnded(touches); }
 
     // Painting: DesignPaint.cpp.
