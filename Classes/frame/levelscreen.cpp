@@ -105,7 +105,6 @@ bool levelscreen::withinTapReach() const {
 void levelscreen::touchesBegan(Touches touches) {
     rememberTouch(touches);
     touchBeganX = lastTouch.x;
-    stepped = false;
     const auto isTouched = [this](const Sprite* sprite) { return sprite->box().contains(lastTouch); };
     if (std::ranges::any_of(characterSprites, isTouched)) touchOnCharacter = true;
     if (isTouched(backButton)) {
@@ -127,12 +126,13 @@ void levelscreen::touchesMoved(Touches touches) {
 
 void levelscreen::touchesEnded(Touches touches) {
     rememberAndLogTouch(touches);
-    touchOnCharacter = false;
-    stepTaken = false;
-    if (!stepped && withinTapReach() && lastTouch.y < 600 * sy) chooseTouchedPatient();
+    const bool chooses = !stepped && withinTapReach() && lastTouch.y < 600 * sy;
+    forgetTouch();
+    if (chooses) chooseTouchedPatient();
 }
 
-void levelscreen::touchesCancelled(Touches) {
+void levelscreen::forgetTouch() {
     touchOnCharacter = false;
     stepTaken = false;
+    stepped = false;
 }

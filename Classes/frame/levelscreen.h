@@ -29,7 +29,9 @@ private:
     void touchesMoved(engine::Touches touches) override;
     void touchesEnded(engine::Touches touches) override;
     /// Forgets the touch, choosing nobody.
-    void touchesCancelled(engine::Touches touches) override;
+    void touchesCancelled(engine::Touches) override { forgetTouch(); }
+    /// The next touch starts afresh.
+    void forgetTouch();
 
     float touchBeganX = 0;
     // The same arrangement counted both ways round, from 1 to 4.
